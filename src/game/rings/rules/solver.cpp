@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <set>
+#include <tuple>
 
 namespace Brannoc::Rules {
 namespace {
@@ -63,7 +64,7 @@ private:
 
     std::vector<Move> PromisingFirst() const {
         std::vector<Move> moves = UsefulMoves(board_);
-        std::ranges::stable_sort(moves, {}, [this](Move move) { return PromiseOf(move); });
+        std::ranges::sort(moves, {}, [this](Move move) { return std::tuple(PromiseOf(move), move.from, move.to); });
         return moves;
     }
 
