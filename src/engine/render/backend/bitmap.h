@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/vectors.h"
+
+namespace Engine {
+
+/// A colour premultiplied by its alpha, so that filtering leaves no dark fringes and an alpha of 0 adds light.
+struct Pixel {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 0;
+
+    friend bool operator==(Pixel, Pixel) = default;
+};
+
+/// Rows of pixels from the top down.
+struct Bitmap {
+    Vec2Int size{0};
+    std::vector<Pixel> pixels;
+
+    Bitmap() = default;
+    explicit Bitmap(Vec2Int size, Pixel fill = {}) : size(size), pixels(size.x * size.y, fill) {}
+
+    Pixel& At(int x, int y) { return pixels[y * size.x + x]; }
+    Pixel At(int x, int y) const { return pixels[y * size.x + x]; }
+};
+
+}  // namespace Engine
