@@ -1,14 +1,15 @@
 #pragma once
 
-#include ""
 #include "foundation/grid/point.h"
 
 namespace Orvik {
 
+enum class BuiltInEnumType : int;
+
 /// A cell with a typed key and four integers, which also serve as flags and as floats kept in thousandths.
 struct PointParameter : Point {
     /// Which enumeration `enumValue` belongs to.
-    BuiltInEnumType enumType = BuiltInEnumType::NONE;
+    BuiltInEnumType enumType{};
     int enumValue = 0;
     int value = 0;
     int value2 = 0;
