@@ -1,0 +1,37 @@
+#pragma once
+
+#include "economy/products/product.h"
+#include "foundation/prelude.h"
+
+namespace Orvik {
+
+/// The period over which purchases of a shop item are counted.
+ENGINE_ENUM(StockType, None, Daily, LifeTime, Custom, Subscription, Weekly);
+
+struct ShopStock {
+    /// Of the shop item, and of its store product if it has one.
+    int key = 0;
+    StockType stockType = StockType::None;
+    /// How many may be bought within the period.
+    int stock = 0;
+
+    friend bool operator==(const ShopStock&, const ShopStock&) = default;
+
+    ENGINE_RECORD(ShopStock, (key, stockType, stock))
+};
+
+/// A price that can be paid only so many times.
+struct ShopPrice : Product {
+    ShopStock priceKey;
+
+    ShopPrice() = default;
+    ShopPrice(const Product& product, ShopStock priceKey) : Product(product), priceKey(priceKey) {}
+
+    [[nodiscard]] ShopPrice CloneCurrent() const { return *this; }
+
+    friend bool operator==(const ShopPrice&, const ShopPrice&) = default;
+
+    ENGINE_TYPE(ShopPrice, Product, (priceKey))
+};
+
+}  // namespace Orvik
