@@ -1,0 +1,19 @@
+#include "core/kernel/base_action.h"
+
+namespace Orvik {
+namespace {
+
+// Not on standard output, which belongs to whoever drives the app.
+void Trace(std::string_view value) { Log::Info(fmt::format("I just executed Event 6 with {}", value)); }
+
+}  // namespace
+
+BooleanAction::BooleanAction() {
+    Add([](bool value) { Trace(value ? "True" : "False"); });
+}
+
+IntAction::IntAction() {
+    Add([](int value) { Trace(std::to_string(value)); });
+}
+
+}  // namespace Orvik

@@ -1,0 +1,7 @@
+#include "core/utilities/notifications.h"
+
+namespace Orvik {
+
+ENGINE_REGISTER(NotificationItem, NotifyItemInfo, NotificationSystem);
+
+}  // namespace Orvik
