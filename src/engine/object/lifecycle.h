@@ -42,6 +42,7 @@ private:
 
     Roster<Component> running_;
     Roster<Component> created_;
+    std::vector<Component*> beingCreated_;  // These are not enabled before their creation hook has returned.
     std::vector<Ref<Component>> awaitingFirstRun_;
     std::vector<Ref<Object>> doomed_;
     std::uint64_t revision_ = 1;

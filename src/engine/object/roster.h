@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -15,15 +16,18 @@ public:
     void Remove(T& member) {
         const auto found = std::find(members_.rbegin(), members_.rend(), &member);
         if (found == members_.rend()) return;
-        *found = nullptr;
-        hasGaps_ = true;
+        if (walks_ == 0) {
+            members_.erase(std::next(found).base());
+        } else {
+            *found = nullptr;
+            hasGaps_ = true;
+        }
     }
 
     /// Visits the members in the order in which they joined. One that joins meanwhile waits for the next walk.
     template <class Visit>
     void ForEach(Visit&& visit) {
-        if (walks_ == 0 && std::exchange(hasGaps_, false)) std::erase(members_, nullptr);
-        const Walk walk(walks_);
+        const Walk walk(*this);
         for (std::size_t i = 0, count = members_.size(); i < count; ++i) {
             if (T* member = members_[i]) visit(*member);
         }
@@ -31,9 +35,12 @@ public:
 
 private:
     struct Walk {
-        explicit Walk(int& walks) : count(walks) { ++count; }
-        ~Walk() { --count; }
-        int& count;
+        explicit Walk(Roster& walked) : roster(walked) { ++roster.walks_; }
+        ~Walk() {
+            if (--roster.walks_ == 0 && std::exchange(roster.hasGaps_, false)) std::erase(roster.members_, nullptr);
+        }
+
+        Roster& roster;
     };
 
     std::vector<T*> members_;
