@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,7 @@ public:
     std::string ToText() const { return name_; }
 
     const std::string& Name() const { return name_; }
+    std::optional<std::filesystem::path> File() const;
     /// In seconds; 0 for none, and for a sound that cannot be read.
     float Length() const;
 

@@ -11,7 +11,8 @@
 namespace Engine {
 
 class AudioBackend;
-class GraphicsBackend;
+class Graphics;
+class Rasterizer;
 
 enum class Reachability : int { NotReachable, CarrierData, LocalNetwork };
 enum class PlatformKind : int { Desktop, Android, Ios };
@@ -36,6 +37,15 @@ struct FramePacing {
     int targetFrameRate = 0;
     /// Above 0, a frame is shown for that many refreshes of the display and the target rate is ignored.
     int vSyncCount = 0;
+
+    float FrameSeconds(int refreshRate) const;
+};
+
+/// The app as it is installed on the device.
+struct AppIdentity {
+    std::string name;
+    std::string version;
+    std::string packageId;
 };
 
 struct DownloadResult {
@@ -52,11 +62,13 @@ public:
 
     virtual ~Device() = default;
 
-    /// Null on a device that draws nothing, or has no sound.
-    virtual GraphicsBackend* Graphics() = 0;
-    virtual AudioBackend* Audio() = 0;
+    virtual Rasterizer& GetRasterizer() = 0;
+    /// Null when frames are not drawn.
+    virtual Graphics* GetGraphics() = 0;
+    /// Null when nothing can be heard.
+    virtual AudioBackend* GetAudio() = 0;
 
-    virtual Reachability Network() const = 0;
+    virtual Reachability Network() = 0;
     virtual void Vibrate(std::int64_t milliseconds) = 0;
     /// The address is known to be http or https.
     virtual void OpenLink(const std::string& url) = 0;
@@ -65,6 +77,7 @@ public:
     virtual std::function<std::optional<DownloadResult>()> StartDownload(const std::string& url) = 0;
 
     DeviceFacts facts;
+    AppIdentity app;
     FramePacing pacing;
 };
 

@@ -11,7 +11,13 @@
 
 namespace Engine {
 
+class Device;
+class FileSystem;
+
 struct WorldOptions {
+    /// Both outlive the world. `files` is how `dataFolder` is reached.
+    Device* device = nullptr;
+    FileSystem* files = nullptr;
     /// Searched in order for scenes, art and sounds.
     std::vector<std::filesystem::path> assetFolders;
     /// Where save files and preferences live.

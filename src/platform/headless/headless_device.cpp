@@ -5,7 +5,7 @@ namespace Platform {
 using Engine::DownloadResult;
 using Engine::Reachability;
 
-HeadlessDevice::HeadlessDevice() { facts.hasVibrator = true; }
+HeadlessDevice::HeadlessDevice(Engine::Rasterizer& rasterizer) : rasterizer_(rasterizer) { facts.hasVibrator = true; }
 
 std::function<std::optional<DownloadResult>()> HeadlessDevice::StartDownload(const std::string& url) {
     return [this, url]() -> DownloadResult {
