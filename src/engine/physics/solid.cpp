@@ -47,8 +47,8 @@ bool BoxesTouch(const Solid& a, const Solid& b) {
         return std::abs(glm::dot(b.center - a.center, axis)) > reach(a) + reach(b);
     };
     if (std::ranges::any_of(a.axes, apartAlong) || std::ranges::any_of(b.axes, apartAlong)) return false;
-    for (const Vec3 first : a.axes) {
-        for (const Vec3 second : b.axes) {
+    for (const Vec3& first : a.axes) {
+        for (const Vec3& second : b.axes) {
             if (apartAlong(glm::cross(first, second))) return false;
         }
     }

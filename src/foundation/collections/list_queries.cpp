@@ -32,7 +32,7 @@ int GetRemapValue(const std::vector<IntInt>& remaps, int a, int b) { return Posi
 
 int GetExchangeValue(const std::vector<Vec2Int>& exchangePositions, int index, bool twoWays) {
     std::optional<int> backwards;
-    for (const Vec2Int pair : exchangePositions) {
+    for (const Vec2Int& pair : exchangePositions) {
         if (pair.x == index) return pair.y;
         if (pair.y != index || backwards) continue;
         if (twoWays) return pair.x;
@@ -43,7 +43,7 @@ int GetExchangeValue(const std::vector<Vec2Int>& exchangePositions, int index, b
 
 int GetSumUpValue(const std::vector<Vec2Int>& sumUpValues, int index) {
     int sum = 0;
-    for (const Vec2Int pair : sumUpValues) {
+    for (const Vec2Int& pair : sumUpValues) {
         if (pair.x > index) break;
         sum += pair.y;
     }
