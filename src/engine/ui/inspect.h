@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/math/vectors.h"
+#include "engine/object/node.h"
 
 /// What a player could press and read right now, for tools and tests.
 namespace Engine::Ui {
@@ -15,10 +15,13 @@ struct Pressable {
     Vec2 point{0};
 };
 
-/// The interactable buttons, and whatever else listens for clicks, that nothing covers or blocks. Back to front.
+/// The interactable buttons, and whatever else listens for clicks, that nothing covers or blocks.
 std::vector<Pressable> Pressables();
 
-/// The texts of the labels that are on screen, without their markup. Back to front.
+/// The one of those that a tap at a screen point would press; null when there is none.
+Ref<Node> PressableAt(Vec2 screenPoint);
+
+/// The texts of the labels that are on screen, without their markup.
 std::vector<std::string> VisibleTexts();
 
 }  // namespace Engine::Ui
