@@ -74,7 +74,7 @@ void Image::PaintPie(Painter& painter, const Rect& frame, Color shown) const {
     std::size_t count = 0;
     for (float from = 0; from < fillAmount; from += 1.0f / kOctants) {
         const float to = std::min(from + 1.0f / kOctants, fillAmount);
-        for (const Vec2 corner : {Vec2(0.5f), EdgeOfSquare(from * direction), EdgeOfSquare(to * direction)}) {
+        for (const Vec2& corner : {Vec2(0.5f), EdgeOfSquare(from * direction), EdgeOfSquare(to * direction)}) {
             fan[count++] = VertexAt(frame, corner, shown);
         }
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -57,19 +56,22 @@ class Fingerprint {
 public:
     template <class... Values>
     void Add(const Values&... values) {
-        (AddWords(std::bit_cast<std::array<Word<Values>, sizeof(Values) / sizeof(Word<Values>)>>(values)), ...);
+        (Mix(Bits(values)), ...);
     }
 
     friend bool operator==(Fingerprint, Fingerprint) = default;
 
 private:
-    template <class Value>
-    using Word = std::conditional_t<sizeof(Value) % 4 == 0, std::uint32_t, std::uint8_t>;
-
-    template <class Words>
-    void AddWords(const Words& words) {
-        for (const auto word : words) digest_ = std::rotl((digest_ ^ word) * 0x9E3779B97F4A7C15, 29);
+    template <class Integer>
+        requires std::is_integral_v<Integer> || std::is_enum_v<Integer>
+    static std::uint64_t Bits(Integer value) {
+        return static_cast<std::uint64_t>(value);
     }
+    static std::uint64_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
+    static std::uint64_t Bits(Vec2 value) { return Bits(value.x) << 32 | Bits(value.y); }
+    static std::uint64_t Bits(const void* address) { return std::bit_cast<std::uintptr_t>(address); }
+
+    void Mix(std::uint64_t bits) { digest_ = std::rotl((digest_ ^ bits) * 0x9E3779B97F4A7C15, 29); }
 
     std::uint64_t digest_ = 1;
 };
