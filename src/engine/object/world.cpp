@@ -2,11 +2,14 @@
 
 #include <atomic>
 
+#include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/object/errors.h"
 #include "engine/object/lifecycle.h"
 #include "engine/object/per_run.h"
 #include "engine/scene/scene_list.h"
+#include "engine/services/services.h"
+#include "engine/storage/storage.h"
 #include "engine/time/frame_clock.h"
 #include "engine/time/scheduler.h"
 
@@ -64,16 +67,34 @@ void World::Frame(float realSeconds) {
     // What came to life during this frame has its first run before it is drawn.
     lifecycle.RunFirstRuns();
     lifecycle.RunLateUpdates();
+    Services::DeliverCallbacks();
     scheduler.RunEndOfFrame();
     lifecycle.RunDestruction();
+    PerRun<Storage>().CommitFrame();
 }
 
-void World::SetForeground(bool foreground) {
-    if (std::exchange(foreground_, foreground) == foreground) return;
+void World::SetForeground(bool foreground) { SetPresence(foreground, covered_); }
+
+void World::SetCovered(bool covered) { SetPresence(inFront_, covered); }
+
+void World::SetPresence(bool inFront, bool covered) {
+    const bool wasForeground = IsForeground();
+    inFront_ = inFront;
+    covered_ = covered;
+    const bool foreground = IsForeground();
+    if (foreground == wasForeground) return;
+
+    if (!foreground) Input::FeedPointerCancel();
     Lifecycle& lifecycle = PerRun<Lifecycle>();
     if (foreground) lifecycle.SendAppPause(false);
     lifecycle.SendAppFocus(foreground);
     if (!foreground) lifecycle.SendAppPause(true);
+}
+
+bool World::Close() {
+    RequestQuit();
+    SetForeground(false);
+    return PerRun<Storage>().CommitNow();
 }
 
 void World::Fail(std::string reason) {

@@ -48,7 +48,13 @@ public:
 
     /// Tells the components that the app went to the background (focus lost, then paused) or came back.
     void SetForeground(bool foreground);
-    bool IsForeground() const { return foreground_; }
+    /// An overlay keeps the app in the background, whatever the platform says meanwhile.
+    void SetCovered(bool covered);
+    bool IsForeground() const { return inFront_ && !covered_; }
+
+    /// Ends the run in good order: the app goes to the background, where it saves, and that is committed.
+    /// False when the commit failed.
+    bool Close();
 
     /// Asks whoever drives the frames to close the app after this one.
     void RequestQuit() { quitRequested_ = true; }
@@ -66,11 +72,14 @@ private:
         void (*destroy)(void*);
     };
 
+    void SetPresence(bool inFront, bool covered);
+
     WorldOptions options_;
     std::vector<void*> perRun_;
     std::vector<Resident> residents_;
     std::optional<std::string> failure_;
-    bool foreground_ = true;
+    bool inFront_ = true;
+    bool covered_ = false;
     bool quitRequested_ = false;
 };
 

@@ -1,33 +1,58 @@
 #include "support/engine/world_test.h"
 
-#include <cstdlib>
+#include "engine/ui/inspect.h"
+#include "platform/headless/virtual_player.h"
+#include "platform/local/local_services.h"
+#include "platform/posix/data_folder.h"
+#include "platform/posix/program_files.h"
+#include "platform/posix/temporary_folder.h"
+#include "platform/sdl/photographer.h"
+#include "platform/sdl/sdl_rasterizer.h"
 
 namespace Engine {
 namespace {
 
 namespace fs = std::filesystem;
+namespace Player = Platform::VirtualPlayer;
 
-fs::path MakeTemporaryFolder() {
-    std::string pattern = fs::temp_directory_path() / "brannoc-test-XXXXXX";
-    return &Require(mkdtemp(pattern.data()), "cannot make a temporary folder");
+std::optional<Vec2> PointOfButton(std::string_view name) {
+    std::optional<Vec2> point;
+    for (const Ui::Pressable& button : Ui::Pressables()) {
+        if (button.name == name) point = button.point;
+    }
+    return point;
 }
 
 }  // namespace
 
-WorldTest::WorldTest() : dataFolder(MakeTemporaryFolder()) { Start(WorldOptions().utcNow); }
+/// What outlives the worlds of a test.
+struct WorldTest::Machine {
+    Platform::TemporaryFolder place;
+    Platform::DataFolder folder{place.Path(), Platform::Survives::ProcessDeath};
+    Platform::SdlRasterizer rasterizer;
+    Platform::Photographer photographer;
+    Platform::HeadlessDevice device{rasterizer};
+};
 
-WorldTest::~WorldTest() {
-    Stop();
-    fs::remove_all(dataFolder);
+WorldTest::WorldTest()
+    : machine_(std::make_unique<Machine>()), device(machine_->device), dataFolder(machine_->place.Path()) {
+    device.app = {.name = "Test", .version = "1.0.0", .packageId = "org.example.test"};
+    Start(WorldOptions().utcNow);
 }
 
+WorldTest::~WorldTest() { Stop(); }
+
 void WorldTest::Start(DateTime utcNow) {
-    const fs::path program = fs::read_symlink("/proc/self/exe").parent_path();
+    std::vector<fs::path> assetFolders = Platform::AssetFolders();
+    assetFolders.insert(assetFolders.begin(), Platform::ProgramFolder() / "fixtures");
     world = std::make_unique<World>(WorldOptions{
-        .assetFolders = {program / "fixtures", program / "assets", program / "generated"},
+        .device = &device,
+        .files = &machine_->folder,
+        .assetFolders = std::move(assetFolders),
         .dataFolder = dataFolder,
         .utcNow = utcNow,
     });
+    Platform::InstallLocalServices();
 }
 
 void WorldTest::Stop() {
@@ -40,6 +65,11 @@ void WorldTest::Restart() {
     const DateTime utcNow = DateTime::UtcNow();
     Stop();
     Start(utcNow);
+}
+
+void WorldTest::CloseAndRestart() {
+    EXPECT_TRUE(world->Close());
+    Restart();
 }
 
 void WorldTest::RunFrames(int count) {
@@ -55,6 +85,19 @@ bool WorldTest::RunUntil(const std::function<bool()>& condition, float seconds) 
     }
     return true;
 }
+
+void WorldTest::Tap(Vec2 point) { Player::Tap(point); }
+
+void WorldTest::Tap(std::string_view button) {
+    const std::optional<Vec2> point = PointOfButton(button);
+    ASSERT_TRUE(point) << "no button named " << button << " can be pressed";
+    Tap(*point);
+}
+
+bool WorldTest::CanTap(std::string_view button) { return PointOfButton(button).has_value(); }
+void WorldTest::Drag(Vec2 from, Vec2 to) { Player::Drag(from, to); }
+void WorldTest::Type(std::string_view text) { Player::Type(text); }
+void WorldTest::Shot(const fs::path& file) { machine_->photographer.SavePicture(file); }
 
 Ref<Node> WorldTest::Load(std::string_view json) { return Scenes::LoadText("test", json)->Root().Child(0); }
 

@@ -1,0 +1,39 @@
+#include <random>
+
+#include <CLI/CLI.hpp>
+
+#include "app/launch/launch.h"
+#include "engine/scene/assets.h"
+#include "platform/posix/data_folder.h"
+#include "platform/posix/host.h"
+#include "platform/sdl/sdl_device.h"
+#include "platform/sdl/window_loop.h"
+
+namespace Brannoc {
+namespace {
+
+using namespace Platform;
+
+void Play(const LaunchOptions& launch) {
+    DataFolder folder(launch.dataFolder.empty() ? DataFolder::DefaultPath() : std::filesystem::path(launch.dataFolder));
+    SdlDevice device(Identity().name, launch.size);
+
+    std::random_device entropy;
+    const Engine::WorldOptions options{.seed = std::uniform_int_distribution<std::uint64_t>()(entropy),
+                                       .utcNow = Host::UtcNow(),
+                                       .utcOffset = Host::UtcOffset()};
+    RunApp(device, folder, options, launch.scene, [&](Engine::World& world) {
+        if (const auto icon = Engine::Assets::Find("art/home/app_icon.svg")) device.Window().SetIcon(*icon);
+        RunInWindow(world, device);
+    });
+}
+
+}  // namespace
+}  // namespace Brannoc
+
+int main(int argc, char** argv) {
+    CLI::App commandLine("Brannoc: sort the rings until each peg holds one colour.", "brannoc");
+    Brannoc::LaunchOptions launch;
+    launch.AddTo(commandLine, "~/.local/share/brannoc");
+    return Brannoc::RunProgram(commandLine, argc, argv, [&] { Brannoc::Play(launch); });
+}

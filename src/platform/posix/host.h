@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/time/date_time.h"
+
+/// What the operating system says about the machine.
+namespace Platform::Host {
+
+Engine::DateTime UtcNow();
+Engine::TimeSpan UtcOffset();
+
+/// Whether any interface but the loopback is up and has an address. Nothing is sent to find out.
+bool HasNetwork();
+
+}  // namespace Platform::Host

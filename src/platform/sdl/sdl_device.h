@@ -1,0 +1,40 @@
+#pragma once
+
+#include <chrono>
+
+#include "engine/device/device.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_rasterizer.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace Platform {
+
+/// A desktop computer with one window.
+class SdlDevice final : public Engine::Device {
+public:
+    /// See `SdlWindow`.
+    SdlDevice(const std::string& title, std::optional<Engine::Vec2Int> windowSize);
+    ~SdlDevice() override;
+
+    SdlWindow& Window() { return window_; }
+
+    Engine::Rasterizer& GetRasterizer() override { return rasterizer_; }
+    Engine::Graphics* GetGraphics() override { return graphics_.get(); }
+    /// Opens the sound device on the first call, which can take a moment.
+    Engine::AudioBackend* GetAudio() override;
+
+    Engine::Reachability Network() override;
+    void Vibrate(std::int64_t /*milliseconds*/) override {}
+    void OpenLink(const std::string& url) override;
+    std::function<std::optional<Engine::DownloadResult>()> StartDownload(const std::string& url) override;
+
+private:
+    SdlWindow window_;
+    SdlRasterizer rasterizer_;
+    std::unique_ptr<Engine::Graphics> graphics_;
+    std::optional<std::unique_ptr<SdlAudio>> audio_;
+    std::chrono::steady_clock::time_point nextNetworkCheck_;
+    bool online_ = false;
+};
+
+}  // namespace Platform
