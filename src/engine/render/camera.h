@@ -29,6 +29,7 @@ public:
     int PixelWidth() const;
     int PixelHeight() const;
     float Aspect() const;
+    Vec3 Forward() const;
     bool Sees(const Node& node) const { return (cullingMask >> (node.layer & 31)) & 1; }
 
     Vec3 WorldToViewportPoint(Vec3 world) const;

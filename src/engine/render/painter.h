@@ -14,9 +14,9 @@ class Camera;
 class Material;
 class PoseMemory;
 class TextLayout;
-class TriangleSink;
 struct AtlasRegion;
 struct DrawList;
+struct Polygon;
 struct TextPaint;
 
 /// A corner of a shape, in local space. `uv` is in fractions of the sprite, from its bottom left.
@@ -45,6 +45,7 @@ public:
     MeshEffect* effect = nullptr;
 
     Painter(DrawList& list, Atlas& atlas, PoseMemory& poses);
+    ~Painter();
 
     /// Looks through a camera; with none, world units are screen pixels. This also resets the transform.
     void SetView(const Camera* camera);
@@ -62,6 +63,47 @@ public:
     void DrawQuads(const Sprite& sprite, Vec2 spriteSize, std::span<const Vertex> vertices);
     /// `origin` is the bottom left of the layout's box.
     void DrawText(const TextLayout& layout, Vec2 origin, const TextPaint& paint);
+
+private:
+    struct Cuts;
+    enum class Blend { Material, Add };
+
+    Rect VisibleArea() const;
+    bool IsHidden(const Rect& local, float alpha) const;
+    Vec3 Project(Vec3 local) const;
+    Vec2 ToScreen(Vec3 local) const;
+    Vec2 PixelsPerUnit(Vec3 local) const;
+    /// Whether the same rectangle was drawn at the same place in the last frame.
+    bool IsStill(const Rect& local);
+    /// The nearest local coordinate that lies between two screen pixels.
+    float Snap(float local, int axis) const;
+    Cuts Cut(const Rect& rect, int axis, float spriteSize, Vec2 borders, float borderScale, bool snap) const;
+
+    void DrawGrid(const Sprite& sprite, const Rect& rect, Color color, Borders borders, float borderScale);
+    void DrawPolygons(const Sprite& sprite, Vec2 spriteSize, std::span<const Vertex> vertices, std::size_t corners);
+    void AddQuad(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Color color);
+    void DrawShape(const Sprite& sprite, Vec2 pixels, bool still, std::size_t corners);
+    void DrawScrolled(const Polygon& polygon, const AtlasRegion& region);
+    void DrawShine(const AtlasRegion& silhouette, std::size_t corners);
+    void ShapeGlyphs(const TextLayout& layout, Vec2 origin, float outline, Color color, bool markup, bool still);
+    void DrawGlyphs();
+    void Emit(std::span<const Vertex> polygon, const AtlasRegion& region, Blend blend = Blend::Material);
+    void Append(std::span<const Vertex> polygon, const AtlasRegion& region, Blend blend);
+
+    DrawList& list_;
+    Atlas& atlas_;
+    PoseMemory& poses_;
+
+    Mat4 worldToScreen_{1};
+    Mat4 localToScreen_{1};
+    /// The least w that is in front of the camera.
+    float near_ = 0;
+    /// Local axes run along the screen's, without perspective.
+    bool aligned_ = true;
+
+    // Kept between shapes so that drawing allocates nothing.
+    std::vector<Vertex> shape_;
+    std::vector<AtlasRegion> glyphRegions_;
 };
 
 }  // namespace Engine

@@ -35,7 +35,7 @@ public:
     /// Empty for one that was made from a texture.
     std::string ToText() const;
 
-    /// A part of this sprite, measured from its bottom left.
+    /// A part of this sprite, measured from its bottom left; null when it lies outside.
     Sprite Part(Rect area, Vec2 pivot = Vec2(0.5f)) const;
 
     explicit operator bool() const { return data_ != nullptr; }
@@ -62,7 +62,10 @@ private:
         Borders slice;
     };
 
-    static Sprite Load(std::string_view name);
+    explicit Sprite(Data data) : data_(std::make_shared<Data>(std::move(data))) {}
+
+    static Data Load(std::string_view name);
+    static Data LoadPart(std::string_view sheet, std::string_view area);
 
     std::shared_ptr<const Data> data_;
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/math/color.h"
 #include "engine/math/vectors.h"
 
 namespace Engine {
@@ -16,6 +17,12 @@ struct Pixel {
 
     friend bool operator==(Pixel, Pixel) = default;
 };
+
+inline Pixel ToPixel(Color color) {
+    const float alpha = Clamp01(color.a) * 255;
+    const auto byte = [&](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * alpha + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
+}
 
 /// Rows of pixels from the top down.
 struct Bitmap {

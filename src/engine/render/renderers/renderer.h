@@ -16,6 +16,8 @@ public:
 
     /// Makes `material` a copy that only this renderer has, unless it is one already.
     Material& OwnMaterial();
+    /// Slot 0 is `material`, and only meshes have more. Raises `std::out_of_range` for one that is not there.
+    virtual void SetMaterialSlot(int slot, std::shared_ptr<Material> value);
 
     /// Sets the painter's transform and material; its clip and opacity apply.
     void Draw(Painter& painter) final;

@@ -61,6 +61,8 @@ public:
     float FontSize() const { return fontSize_; }
     /// The widest line, by the height of all lines.
     Vec2 Size() const { return size_; }
+    /// Where those lines stand.
+    Rect Bounds() const { return {corner_, size_}; }
     int LineCount() const { return Count(lines_); }
     /// The upright line, of no width, before the glyph at `index`; after the last one for any larger index.
     Rect Caret(int index) const;
@@ -85,6 +87,7 @@ private:
     std::vector<Line> lines_;
     float fontSize_ = 0;
     Vec2 size_{0};
+    Vec2 corner_{0};
     Vec2 end_{0};
 };
 
