@@ -331,8 +331,9 @@ void Painter::Append(std::span<const Vertex> polygon, const AtlasRegion& region,
         const Vec2 point = ToScreen(vertex.position);
         Pixel color = ToPixel(vertex.color * tint);
         if (adds) color.a = 0;
+        const Vec2 uv = region.origin + vertex.uv * region.extent;
         list_.vertices.push_back(
-            {{point.x, static_cast<float>(list_.size.y) - point.y}, color, region.origin + vertex.uv * region.extent});
+            {{point.x, static_cast<float>(list_.size.y) - point.y}, color, {Clamp01(uv.x), Clamp01(uv.y)}});
     }
     for (int i = 2; i < Count(polygon); ++i) {
         for (const int corner : {0, i - 1, i}) list_.indices.push_back(first + corner);
