@@ -110,7 +110,9 @@ bool Painter::IsHidden(const Rect& local, float alpha) const {
     return !(bounds.size.x > 0 && bounds.size.y > 0 && Extent{bounds.min, bounds.Max()}.Touches(VisibleArea()));
 }
 
-bool Painter::IsStill(const Rect& local) { return poses_.Visit({ToScreen({local.min, 0}), ToScreen({local.Max(), 0})}); }
+bool Painter::IsStill(const Rect& local) {
+    return poses_.Visit({ToScreen({local.min, 0}), ToScreen({local.Max(), 0})});
+}
 
 float Painter::Snap(float local, int axis) const {
     // Without the nudge, rounding errors would send neighbours that stand on half pixels different ways.
@@ -214,7 +216,7 @@ void Painter::DrawShape(const Sprite& sprite, Vec2 pixels, bool still, std::size
 /// A raster in an atlas cannot repeat, so the polygon is cut where the picture starts again.
 void Painter::DrawScrolled(const Polygon& polygon, const AtlasRegion& region) {
     const Vec2 offset(Wrap(material->textureOffset.x, 1), Wrap(material->textureOffset.y, 1));
-    for (const Vec2 tile : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+    for (const Vec2& tile : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         Polygon part = polygon;
         for (Vertex& vertex : part.Corners()) vertex.uv += offset - tile;
         for (const int axis : {0, 1}) {
@@ -236,7 +238,9 @@ void Painter::DrawShine(const AtlasRegion& silhouette, std::size_t corners) {
 
     for (std::size_t i = 0; i < shape_.size(); i += corners) {
         for (const float side : {-1.0f, 1.0f}) {
-            const auto away = [&](const Vertex& vertex) { return SafeDivide(side * (along(vertex) - middle), halfWidth); };
+            const auto away = [&](const Vertex& vertex) {
+                return SafeDivide(side * (along(vertex) - middle), halfWidth);
+            };
             Polygon part({&shape_[i], corners});
             part.Keep(away);
             part.Keep([&](const Vertex& vertex) { return 1 - away(vertex); });
@@ -338,7 +342,8 @@ void Painter::Append(std::span<const Vertex> polygon, const AtlasRegion& region,
     for (int i = 2; i < Count(polygon); ++i) {
         for (const int corner : {0, i - 1, i}) list_.indices.push_back(first + corner);
     }
-    if (list_.batches.empty() || list_.batches.back().texture != region.texture) list_.batches.push_back({region.texture});
+    if (list_.batches.empty() || list_.batches.back().texture != region.texture)
+        list_.batches.push_back({region.texture});
     list_.batches.back().indexCount += (Count(polygon) - 2) * 3;
 }
 

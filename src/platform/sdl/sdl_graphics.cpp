@@ -63,6 +63,10 @@ public:
     }
 
     void Submit(const DrawList& list) override {
+        Vec2Int output(0);
+        SDL_GetRendererOutputSize(&Renderer(), &output.x, &output.y);
+        viewport_ = {(output.x - list.size.x) / 2, (output.y - list.size.y) / 2, list.size.x, list.size.y};
+        SDL_RenderSetViewport(&Renderer(), &viewport_);
         SDL_SetRenderDrawColor(&Renderer(), list.background.r, list.background.g, list.background.b, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(&Renderer());
 
@@ -81,9 +85,7 @@ public:
     void Present() override { SDL_RenderPresent(&Renderer()); }
 
     Bitmap ReadPixels() override {
-        Vec2Int size(0);
-        SDL_GetRendererOutputSize(&Renderer(), &size.x, &size.y);
-        Bitmap bitmap(size);
+        Bitmap bitmap({viewport_.w, viewport_.h});
         if (SDL_RenderReadPixels(&Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), PitchOf(bitmap))) {
             Fail("cannot read the picture");
         }
@@ -103,6 +105,7 @@ private:
 
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_;
     bool premultiplied_ = true;
+    SDL_Rect viewport_{};
     std::vector<DrawList::Vertex> straight_;
 };
 
@@ -163,6 +166,8 @@ std::unique_ptr<Engine::Graphics> MakeWindowGraphics(SDL_Window& window, bool wa
     return std::make_unique<WindowGraphics>(window, waitForDisplay);
 }
 
-std::unique_ptr<Engine::Graphics> MakeOffscreenGraphics(Vec2Int size) { return std::make_unique<OffscreenGraphics>(size); }
+std::unique_ptr<Engine::Graphics> MakeOffscreenGraphics(Vec2Int size) {
+    return std::make_unique<OffscreenGraphics>(size);
+}
 
 }  // namespace Platform

@@ -6,7 +6,7 @@ struct SDL_Window;
 
 namespace Platform {
 
-/// Draws in a window, which must outlive it. Raises `std::runtime_error` when that is not possible.
+/// Draws in the middle of a window, which must outlive it. Raises `std::runtime_error` when that is not possible.
 std::unique_ptr<Engine::Graphics> MakeWindowGraphics(SDL_Window& window, bool waitForDisplay = true);
 
 /// Draws pictures that are only read back, and needs no display. It starts SDL's video by itself.

@@ -17,7 +17,9 @@ inline Engine::Pixel Premultiplied(Engine::Pixel pixel) {
 /// Added light, which has no alpha, is given the least that can carry it.
 inline Engine::Pixel Unpremultiplied(Engine::Pixel pixel) {
     const std::uint8_t alpha = std::max({pixel.r, pixel.g, pixel.b, pixel.a});
-    const auto scaled = [&](int channel) { return static_cast<std::uint8_t>(Engine::SafeDivide(channel * 255, alpha)); };
+    const auto scaled = [&](int channel) {
+        return static_cast<std::uint8_t>(Engine::SafeDivide(channel * 255, alpha));
+    };
     return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), alpha};
 }
 

@@ -17,7 +17,9 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 using FontHandle = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
-Stream StreamOf(std::string_view bytes) { return {SDL_RWFromConstMem(bytes.data(), Engine::Count(bytes)), SDL_RWclose}; }
+Stream StreamOf(std::string_view bytes) {
+    return {SDL_RWFromConstMem(bytes.data(), Engine::Count(bytes)), SDL_RWclose};
+}
 
 /// Frees the surface.
 std::optional<Bitmap> TakeBitmap(SDL_Surface* loaded) {
@@ -29,7 +31,8 @@ std::optional<Bitmap> TakeBitmap(SDL_Surface* loaded) {
 
     Bitmap bitmap({surface->w, surface->h});
     for (int y = 0; y < surface->h; ++y) {
-        const auto* row = reinterpret_cast<const Pixel*>(static_cast<const char*>(surface->pixels) + y * surface->pitch);
+        const auto* row =
+            reinterpret_cast<const Pixel*>(static_cast<const char*>(surface->pixels) + y * surface->pitch);
         std::transform(row, row + surface->w, &bitmap.At(0, y), Premultiplied);
     }
     return bitmap;

@@ -12,7 +12,8 @@ std::optional<Vec2Int> ShelfPacker::Place(Vec2Int size) {
         if (fits && (!best || shelf.height < best->height)) best = &shelf;
     }
     const bool canOpenShelf = size.x <= pageSize_.x && UsedHeight() + height <= pageSize_.y;
-    if (canOpenShelf && (!best || best->height > 2 * height)) best = &shelves_.emplace_back(Shelf{UsedHeight(), height});
+    if (canOpenShelf && (!best || best->height > 2 * height))
+        best = &shelves_.emplace_back(Shelf{UsedHeight(), height});
     if (!best) return std::nullopt;
     return Vec2Int(std::exchange(best->usedWidth, best->usedWidth + size.x), best->top);
 }

@@ -26,9 +26,8 @@ char32_t TakeCharacter(std::string_view& text) {
 
 std::optional<Color> ColorNamed(std::string_view name) {
     static constexpr std::pair<std::string_view, Color> kNames[] = {
-        {"white", Color::White}, {"black", Color::Black},   {"grey", Color::Grey},
-        {"red", Color::Red},     {"green", Color::Green},   {"blue", Color::Blue},
-        {"yellow", Color::Yellow}, {"orange", {1, 0.5f, 0, 1}},
+        {"white", Color::White}, {"black", Color::Black}, {"grey", Color::Grey},     {"red", Color::Red},
+        {"green", Color::Green}, {"blue", Color::Blue},   {"yellow", Color::Yellow}, {"orange", {1, 0.5f, 0, 1}},
     };
     if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
     for (const auto& [known, color] : kNames) {

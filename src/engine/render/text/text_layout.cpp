@@ -45,7 +45,8 @@ bool TextLayout::BreakLines(float fontSize) {
     Font& font = Font::Default();
     const int count = Count(glyphs_);
     for (int i = 0; i < count; ++i) {
-        glyphs_[i].advance = font.Advance(glyphs_[i].character, i + 1 < count ? glyphs_[i + 1].character : 0) * fontSize;
+        glyphs_[i].advance =
+            font.Advance(glyphs_[i].character, i + 1 < count ? glyphs_[i + 1].character : 0) * fontSize;
     }
 
     fontSize_ = fontSize;
