@@ -29,7 +29,7 @@ public:
     /// The service registered under exactly `T`. Raises `std::out_of_range` when there is none.
     template <class T>
     static T& Resolve() {
-        return Require(ValueOf(ServiceUnder(TypeOf<T>())).template As<T>());
+        return static_cast<T&>(ServiceUnder(TypeOf<T>()));
     }
 
     /// The first service registered under `T` or a base of it; null when there is none or that one is not a `T`.
