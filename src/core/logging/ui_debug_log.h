@@ -54,6 +54,8 @@ protected:
 
 private:
     void ShowLog(std::string_view log, LogType logType);
+    void DeleteLogs();
+    void ToggleFilter(int channel);
     Color ColorOf(int channel) const;
     bool IsFilteredOut(int channel) const;
     void Recolor();
