@@ -192,7 +192,8 @@ void Kernel::LoadParameterValueRetriever() {
 bool Kernel::CheckReady(bool log, bool logFirebase) {
     for (const auto& [type, service] : State().services) {
         if (service->Initialized()) continue;
-        if (log) UIDebugLog::Log(fmt::format("{} is not ready {}", type->qualifiedName, type->Name()), LogType::Service);
+        if (log)
+            UIDebugLog::Log(fmt::format("{} is not ready {}", type->qualifiedName, type->Name()), LogType::Service);
         if (logFirebase) {
             const LogParameter name(ParameterEnum::name, std::string(type->Name()));
             Resolve<FireBaseController>().LogEvent("service_not_ready", name);

@@ -45,7 +45,8 @@ void JsonRemoteDatabase::ResolveDatabase() {
     }
     remoteDatabase_ = DeepCopy(*originDatabase_);
     remoteDatabase_->SetAssetName(originDatabase_->AssetName());
-    if (!OverwriteFromJson(*remoteDatabase_, text)) Log::Warning("ignoring the malformed remote " + EnumName(remoteKey));
+    if (!OverwriteFromJson(*remoteDatabase_, text))
+        Log::Warning("ignoring the malformed remote " + EnumName(remoteKey));
 }
 
 }  // namespace Orvik

@@ -5,7 +5,8 @@
 namespace Platform {
 
 /// Remote configuration whose server is the optional file "remote_config.json" in the data folder: one JSON object, in
-/// which a value that is not a text counts as its JSON. A fetch fails when the device is offline or the file is malformed.
+/// which a value that is not a text counts as its JSON. A fetch fails when the device is offline or the file is
+/// malformed.
 class LocalRemoteConfig final : public Engine::RemoteConfig {
 public:
     static constexpr std::string_view kServerFile = "remote_config.json";
