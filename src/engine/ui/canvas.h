@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tuple>
+
 #include "engine/render/drawable.h"
 #include "engine/ui/layout/layout.h"
 
@@ -30,6 +32,12 @@ public:
     /// Screen pixels for each canvas unit.
     float ScaleFactor() const;
 
+    /// Whether it has a place of its own in the drawing order.
+    bool SortsItself() const { return overrideSorting || &Root() == this; }
+    /// That place, as `Drawable` describes it: the greater is in front.
+    using Rank = std::tuple<bool, float, SortingLayer, int, float, std::uint64_t>;
+    Rank GetRank() const;
+
     /// Fits each outermost canvas to the screen, if either has changed.
     static void FitAll();
 
@@ -45,8 +53,6 @@ protected:
     void OnDisable() override;
 
 private:
-    friend class UiTree;
-
     const Canvas& Root() const;
     void Fit();
 

@@ -8,6 +8,7 @@ namespace Engine {
 /// A world that has none takes input.
 class EventSystem : public Component {
 public:
+    /// Whether pointer events are being sent, be it only to a modal canvas.
     static bool IsOn();
 
     /// The frontmost node with a graphic that takes pointer events at a screen point; null when there is none.
@@ -28,7 +29,14 @@ public:
     /// While enabled it takes all input, polled input included, even when the event system is off.
     bool modal = false;
 
+    /// The modal one that was enabled last; null when there is none.
+    static const GraphicRaycaster* Modal();
+
     ENGINE_TYPE(GraphicRaycaster, Component, (modal))
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace Engine

@@ -48,7 +48,8 @@ private:
     void AddBlocker();
 
     int value_ = 0;
-    std::vector<Ref<Node>> rows_;
+    /// The rows and the blocker, which catches a click beside the list.
+    std::vector<Ref<Node>> temporary_;
     Ref<Node> blocker_;
 };
 

@@ -56,11 +56,10 @@ protected:
     void OnDisable() override;
 
 private:
-    /// Returns the position after what was inserted. Positions are in bytes.
-    std::size_t Insert(std::string& text, std::size_t position, std::string_view added) const;
+    /// Returns the position after what was inserted.
+    std::size_t Insert(std::u32string& text, std::size_t position, std::string_view added) const;
     void Handle(const Keystroke& keystroke);
-    void Erase(std::size_t from, std::size_t to);
-    void Commit(std::string text, std::size_t caret);
+    void Commit(const std::u32string& characters, std::size_t caret);
     void ShowText();
     void ShowCaret();
 

@@ -16,6 +16,7 @@ class ScrollView : public Component,
                    public IEndDragHandler,
                    public IScrollHandler {
 public:
+    /// A node below the viewport.
     Ref<Node> content;
     /// This node when null.
     Ref<Node> viewport;
@@ -55,6 +56,7 @@ public:
                  scrollSensitivity, onValueChanged))
 
 protected:
+    void OnFirstRun() override;
     void OnLateUpdate() override;
     void OnDisable() override;
 

@@ -1,0 +1,175 @@
+#include "engine/ui/ui_tree.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/painter.h"
+#include "engine/render/renderers/renderer.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls/selectable.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/rect_utility.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kOutsideCanvases = -1;
+
+Mat4 ScalingAbout(Vec3 centre, float scale) {
+    Mat4 matrix(scale);
+    matrix[3] = Vec4(centre * (1 - scale), 1);
+    return matrix;
+}
+
+bool Catches(const Graphic& graphic, const UiTree::Context& context, Vec2 screenPoint) {
+    if (!graphic.raycastTarget || (context.clip && !context.clip->Contains(screenPoint))) return false;
+    const Node& node = graphic.GetNode();
+    const std::optional<Vec2> local = ScreenProjection(node, context.camera).ToLocal(screenPoint);
+    return local && node.LocalRect().Contains(*local);
+}
+
+}  // namespace
+
+UiTree& UiTree::Current() {
+    UiTree& tree = PerRun<UiTree>();
+    const std::uint64_t revision = HierarchyRevision();
+    if (std::exchange(tree.gatheredAt_, revision) != revision) {
+        tree.scopes_.clear();
+        tree.entries_.clear();
+        for (const auto& scene : Scenes::All()) tree.Gather(scene->Root(), kOutsideCanvases);
+    }
+    return tree;
+}
+
+void UiTree::Gather(Node& node, int scope) {
+    if (scope != kOutsideCanvases || node.GetComponent<Canvas>()) {
+        Scope own{.node = &node, .parent = scope};
+        if (!ReadScope(own)) return;
+        if (own.canvas || own.group || own.control || own.raycaster || own.masks) {
+            scope = Count(scopes_);
+            scopes_.push_back(std::move(own));
+        }
+        GatherEntries(node, scope);
+    }
+    for (const auto& child : node.ChildNodes()) {
+        if (child->ActiveInHierarchy()) Gather(*child, scope);
+    }
+}
+
+bool UiTree::ReadScope(Scope& scope) {
+    for (const auto& owned : scope.node->Components()) {
+        Component* component = owned.get();
+        if (auto* canvas = dynamic_cast<Canvas*>(component)) {
+            if (!canvas->Enabled()) return false;
+            scope.canvas = canvas;
+        } else if (auto* raycaster = dynamic_cast<GraphicRaycaster*>(component)) {
+            scope.raycaster = raycaster;
+        } else if (component->Enabled()) {
+            if (auto* group = dynamic_cast<CanvasGroup*>(component)) scope.group = group;
+            if (auto* control = dynamic_cast<Selectable*>(component)) scope.control = control;
+            if (dynamic_cast<Mask*>(component)) scope.masks = true;
+        }
+    }
+    return true;
+}
+
+void UiTree::GatherEntries(Node& node, int scope) {
+    for (const auto& component : node.Components()) {
+        if (!component->Enabled()) continue;
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+            Entry entry{.scope = scope, .graphic = graphic};
+            for (const auto& other : node.Components()) {
+                if (other == component || !other->Enabled()) continue;
+                if (auto* effect = dynamic_cast<MeshEffect*>(other.get())) entry.effect = effect;
+                if (auto* shine = dynamic_cast<ShineEffect*>(other.get())) entry.shine = shine;
+            }
+            entries_.push_back(entry);
+        } else if (auto* renderer = dynamic_cast<Renderer*>(component.get())) {
+            entries_.push_back({.scope = scope, .renderer = renderer});
+        }
+    }
+}
+
+void UiTree::ResolveContexts() {
+    contexts_.clear();
+    for (const Scope& scope : scopes_) {
+        Context context = scope.parent == kOutsideCanvases ? Context() : contexts_[scope.parent];
+        Narrow(context, scope);
+        contexts_.push_back(context);
+    }
+}
+
+void UiTree::Narrow(Context& context, const Scope& scope) {
+    const Node& node = *scope.node;
+    if (scope.canvas && scope.canvas->SortsItself()) {
+        context.canvas = scope.canvas;
+        context.camera = scope.canvas->ViewCamera().Get();
+        context.clip.reset();
+    }
+    if (scope.raycaster) context.raycaster = scope.raycaster->Enabled() ? scope.raycaster.Get() : nullptr;
+    if (scope.group) {
+        context.opacity *= Clamp01(scope.group->alpha);
+        context.blocksRaycasts &= scope.group->blocksRaycasts;
+    }
+    if (scope.masks) {
+        const Rect own = ScreenProjection(node, context.camera).Bounds(node.LocalRect());
+        context.clip = context.clip ? context.clip->Intersection(own) : own;
+    }
+    if (scope.control) {
+        context.tint = context.tint * scope.control->ShownTint();
+        if (const float scale = scope.control->ShownScale(); scale != 1) {
+            const Vec3 centre = node.TransformPoint(Vec3(node.LocalRect().Center(), 0));
+            context.squeeze = context.squeeze.value_or(Mat4(1)) * ScalingAbout(centre, scale);
+        }
+    }
+}
+
+void UiTree::Draw(const Canvas& canvas, Painter& painter) {
+    ResolveContexts();
+    for (const Entry& entry : entries_) {
+        const Context& context = contexts_[entry.scope];
+        if (context.canvas == &canvas && context.opacity > 0) Paint(entry, context, painter);
+    }
+}
+
+void UiTree::Paint(const Entry& entry, const Context& context, Painter& painter) {
+    painter.clip = context.clip;
+    painter.opacity = context.opacity;
+    painter.effect = entry.effect;
+    if (entry.renderer) return entry.renderer->Draw(painter);
+
+    Graphic& graphic = *entry.graphic;
+    if (!(graphic.color.a > 0)) return;
+    const Mat4& pose = graphic.GetNode().LocalToWorld();
+    painter.SetTransform(context.squeeze ? *context.squeeze * pose : pose);
+    painter.material = entry.shine ? entry.shine->Over(graphic.material.get()) : graphic.material.get();
+    graphic.Paint(painter, graphic.color * context.tint);
+}
+
+Graphic* UiTree::Raycast(Vec2 screenPoint) {
+    ResolveContexts();
+    const GraphicRaycaster* modal = GraphicRaycaster::Modal();
+    Graphic* front = nullptr;
+    Canvas::Rank frontRank;
+    for (const Entry& entry : entries_) {
+        const Context& context = contexts_[entry.scope];
+        if (!entry.graphic || !context.raycaster || !context.blocksRaycasts) continue;
+        if (modal && !entry.graphic->GetNode().IsWithin(modal->GetNode())) continue;
+        if (!Catches(*entry.graphic, context, screenPoint)) continue;
+
+        const Canvas::Rank rank = context.canvas->GetRank();
+        if (front && rank < frontRank) continue;
+        front = entry.graphic;
+        frontRank = rank;
+    }
+    return front;
+}
+
+void UiTree::ForEachGraphic(const std::function<void(Graphic&, const Context&)>& visit) {
+    ResolveContexts();
+    for (const Entry& entry : entries_) {
+        if (entry.graphic) visit(*entry.graphic, contexts_[entry.scope]);
+    }
+}
+
+}  // namespace Engine

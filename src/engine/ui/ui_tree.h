@@ -1,0 +1,85 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/math/color.h"
+#include "engine/object/component.h"
+
+namespace Engine {
+
+class Camera;
+class Canvas;
+class CanvasGroup;
+class Graphic;
+class GraphicRaycaster;
+class MeshEffect;
+class Painter;
+class Renderer;
+class Selectable;
+class ShineEffect;
+
+/// Everything that canvases show, as one flat list for drawing and ray casts. It is gathered again only after the
+/// hierarchy has changed; the components' fields are read each time that it is used.
+class UiTree {
+public:
+    /// What the canvases, groups, masks and controls above a graphic do to it.
+    struct Context {
+        /// The canvas in whose turn it is drawn.
+        const Canvas* canvas = nullptr;
+        const Camera* camera = nullptr;
+        /// Null when no ray reaches it.
+        const GraphicRaycaster* raycaster = nullptr;
+        bool blocksRaycasts = true;
+        float opacity = 1;
+        Color tint = Color::White;
+        /// In screen pixels.
+        std::optional<Rect> clip;
+        /// In world space: how pressed controls shrink.
+        std::optional<Mat4> squeeze;
+    };
+
+    static UiTree& Current();
+
+    void Draw(const Canvas& canvas, Painter& painter);
+    /// The frontmost graphic that takes the pointer there; null when there is none.
+    Graphic* Raycast(Vec2 screenPoint);
+    /// In the order of the hierarchy. `visit` must not change the scene.
+    void ForEachGraphic(const std::function<void(Graphic&, const Context&)>& visit);
+
+private:
+    /// A node that changes the context of everything on and below it.
+    struct Scope {
+        Node* node = nullptr;
+        int parent = -1;
+        const Canvas* canvas = nullptr;
+        const CanvasGroup* group = nullptr;
+        const Selectable* control = nullptr;
+        Ref<GraphicRaycaster> raycaster{};
+        bool masks = false;
+    };
+
+    /// A graphic or a renderer.
+    struct Entry {
+        int scope = 0;
+        Graphic* graphic = nullptr;
+        Renderer* renderer = nullptr;
+        MeshEffect* effect = nullptr;
+        ShineEffect* shine = nullptr;
+    };
+
+    void Gather(Node& node, int scope);
+    /// False for a node that hides all below it.
+    static bool ReadScope(Scope& scope);
+    void GatherEntries(Node& node, int scope);
+    void ResolveContexts();
+    static void Narrow(Context& context, const Scope& scope);
+    static void Paint(const Entry& entry, const Context& context, Painter& painter);
+
+    std::vector<Scope> scopes_;
+    std::vector<Context> contexts_;
+    std::vector<Entry> entries_;
+    std::uint64_t gatheredAt_ = 0;
+};
+
+}  // namespace Engine
