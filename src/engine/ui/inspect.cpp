@@ -79,7 +79,7 @@ std::vector<std::string> VisibleTexts() {
         if (!ShownPart(label->GetNode(), {box.Center() - size / 2.0f, size}, context)) return;
 
         std::string& text = texts.emplace_back();
-        for (const TextLayout::Glyph& glyph : layout.Glyphs()) text += Utf8::Encode(glyph.character);
+        for (const TextLayout::Glyph& glyph : layout.Glyphs()) text += Utf8::Encode({&glyph.character, 1});
     });
     return texts;
 }
