@@ -12,7 +12,8 @@ namespace Orvik {
 /// Fields that a derived record adds take no part in equality, order or arithmetic.
 ///
 /// In the hexagonal layouts a cell's neighbours depend on its parity, so *relative* points are normalised: they are
-/// offsets as seen from an odd row (horizontal layouts) or an odd column (vertical ones).
+/// offsets as seen from a row that is shifted right (horizontal layouts) or a column that is shifted up (vertical
+/// ones). Those are the odd ones in the first layouts and the even ones in the second.
 struct Point {
     /// The board and the spacing that the position methods without arguments assume.
     static constexpr int TotalCols = 5;

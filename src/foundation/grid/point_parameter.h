@@ -1,15 +1,14 @@
 #pragma once
 
 #include "foundation/grid/point.h"
+#include "game/flow/built_in_enum_type.h"
 
 namespace Orvik {
-
-enum class BuiltInEnumType : int;
 
 /// A cell with a typed key and four integers, which also serve as flags and as floats kept in thousandths.
 struct PointParameter : Point {
     /// Which enumeration `enumValue` belongs to.
-    BuiltInEnumType enumType{};
+    BuiltInEnumType enumType = BuiltInEnumType::NONE;
     int enumValue = 0;
     int value = 0;
     int value2 = 0;
