@@ -43,7 +43,7 @@ Vec3 GetAroundPos(float radius, int i, int total) {
 Vec3 CenterOfVectorsMaxSize(std::span<const Vec3> vectors) {
     Vec3 low(0);
     Vec3 high(0);
-    for (const Vec3 vector : vectors) {
+    for (const Vec3& vector : vectors) {
         low = glm::min(low, vector);
         high = glm::max(high, vector);
     }
