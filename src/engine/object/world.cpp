@@ -12,6 +12,8 @@
 #include "engine/storage/storage.h"
 #include "engine/time/frame_clock.h"
 #include "engine/time/scheduler.h"
+#include "engine/ui/layout/layout.h"
+#include "engine/ui/pointer_dispatcher.h"
 
 namespace Engine {
 namespace {
@@ -59,6 +61,8 @@ void World::Frame(float realSeconds) {
     PerRun<FrameClock>().Advance(realSeconds);
     WallClock::Advance(TimeSpan::FromSeconds(Time::RealDelta()));
 
+    Input::BeginFrame();
+    PerRun<PointerDispatcher>().Run();
     lifecycle.RunFirstRuns();
     lifecycle.RunUpdates();
     scheduler.RunTimers();
@@ -68,6 +72,7 @@ void World::Frame(float realSeconds) {
     lifecycle.RunFirstRuns();
     lifecycle.RunLateUpdates();
     Services::DeliverCallbacks();
+    Guarded("layout", Ui::UpdateLayout);
     scheduler.RunEndOfFrame();
     lifecycle.RunDestruction();
     PerRun<Storage>().CommitFrame();

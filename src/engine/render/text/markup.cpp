@@ -1,28 +1,11 @@
 #include "engine/render/text/markup.h"
 
-#include <bit>
 #include <cctype>
+
+#include "engine/text/utf8.h"
 
 namespace Engine {
 namespace {
-
-char32_t TakeCharacter(std::string_view& text) {
-    constexpr char32_t kReplacement = 0xFFFD;
-    constexpr char32_t kLastCharacter = 0x10FFFF;
-    const auto lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-    const int length = std::countl_one(lead);
-    if (length == 0) return lead;
-    if (length == 1 || length > 4) return kReplacement;
-
-    char32_t character = lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        if (text.empty() || (text.front() & 0xC0) != 0x80) return kReplacement;
-        character = character << 6 | (text.front() & 0x3F);
-        text.remove_prefix(1);
-    }
-    return character <= kLastCharacter ? character : kReplacement;
-}
 
 std::optional<Color> ColorNamed(std::string_view name) {
     static constexpr std::pair<std::string_view, Color> kNames[] = {
@@ -62,7 +45,7 @@ void ReadGlyphs(std::string_view text, bool richText, std::vector<TextLayout::Gl
             text.remove_prefix(close + 1);
             continue;
         }
-        glyphs.push_back({.character = TakeCharacter(text)});
+        glyphs.push_back({.character = Utf8::TakeCharacter(text)});
         if (!colors.empty()) glyphs.back().color = colors.back();
     }
 }
