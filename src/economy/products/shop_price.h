@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/products/product.h"
+#include "engine/render/sprite.h"
 #include "foundation/prelude.h"
 
 namespace Orvik {
@@ -28,6 +29,10 @@ struct ShopPrice : Product {
     ShopPrice(const Product& product, ShopStock priceKey) : Product(product), priceKey(priceKey) {}
 
     [[nodiscard]] ShopPrice CloneCurrent() const { return *this; }
+
+    /// The store's own text for a real-money price, else the amount.
+    std::string GetPriceText() const;
+    Sprite GetImageSprite() const;
 
     friend bool operator==(const ShopPrice&, const ShopPrice&) = default;
 

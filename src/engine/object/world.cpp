@@ -12,6 +12,8 @@
 #include "engine/storage/storage.h"
 #include "engine/time/frame_clock.h"
 #include "engine/time/scheduler.h"
+#include "engine/physics/physics_world.h"
+#include "engine/tween/tween_runner.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/pointer_dispatcher.h"
 
@@ -41,6 +43,7 @@ World::World(WorldOptions options) : options_(std::move(options)) {
 World::~World() {
     PerRun<SceneList>().DestroyAll();
     PerRun<Scheduler>().EndAll();
+    PerRun<TweenRunner>().EndAll();
 
     // Last made, first destroyed. A destructor may bring another one back, which then comes next.
     while (!residents_.empty()) {
@@ -67,6 +70,8 @@ void World::Frame(float realSeconds) {
     lifecycle.RunUpdates();
     scheduler.RunTimers();
     scheduler.RunRoutines();
+    PerRun<TweenRunner>().Run();
+    PerRun<PhysicsWorld>().DeliverContacts();
     scheduler.RunFrameRoutines();
     // What came to life during this frame has its first run before it is drawn.
     lifecycle.RunFirstRuns();

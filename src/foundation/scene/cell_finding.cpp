@@ -1,5 +1,7 @@
 #include "foundation/scene/cell_finding.h"
 
+#include "core/remote/remote_config_helper.h"
+
 namespace Orvik::OrvikExtensions {
 
 std::optional<Point> FindNearBy(Vec3 position, const Grid<Vec3>& mapPosition, const Grid<bool>* validMap,
@@ -23,6 +25,11 @@ Point ToNormalizedPoint(float x, float y, float threshold) {
         return value < -threshold ? -1 : 0;
     };
     return std::abs(x) > std::abs(y) ? Point(step(x), 0) : Point(0, step(y));
+}
+
+Point GetRemotePoint(std::string_view colKey, std::string_view rowKey) {
+    const auto read = [](std::string_view key) { return ToInt(static_cast<double>(RemoteConfigHelper::GetValueInt(key))); };
+    return {read(colKey), read(rowKey)};
 }
 
 }  // namespace Orvik::OrvikExtensions

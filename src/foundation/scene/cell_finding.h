@@ -25,4 +25,7 @@ std::optional<Point> GetClosestPoint(const Ref<Node>& dragTransform, const Cells
 /// One step along the longer axis of a drag, or none within `threshold`. A tie goes to y.
 Point ToNormalizedPoint(float x, float y, float threshold);
 
+/// The remote integers under two keys.
+Point GetRemotePoint(std::string_view colKey, std::string_view rowKey);
+
 }  // namespace Orvik::OrvikExtensions

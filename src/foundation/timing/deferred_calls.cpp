@@ -1,5 +1,8 @@
 #include "foundation/timing/deferred_calls.h"
 
+#include "core/kernel/kernel.h"
+#include "sdk/ads/ads_manager.h"
+
 namespace Orvik {
 
 namespace OrvikExtensions {
@@ -53,6 +56,17 @@ Routine IeSaveDelay(int index) {
         co_await NextFrame();
     }
     const Action action = slot.action;  // It may start this slot again.
+    action();
+}
+
+Subscription ExecuteAfterInterstitialClosed(Action action, float wait) {
+    return StartFrameRoutine(IeExecuteAfterInterstitialClosed(std::move(action), wait));
+}
+
+Routine IeExecuteAfterInterstitialClosed(Action action, float wait) {
+    co_await Seconds(wait);
+    const Ref<AdsManager> ads = Kernel::Resolve<AdsManager>();
+    while (ads->IsIntersShowing()) co_await NextFrame();
     action();
 }
 

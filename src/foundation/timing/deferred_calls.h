@@ -25,6 +25,10 @@ void ActionDelay(Action action, int index, float delay);
 /// The countdown of a slot.
 Routine IeSaveDelay(int index);
 
+/// After `wait` seconds, in the first frame in which no interstitial is on screen.
+Subscription ExecuteAfterInterstitialClosed(Action action, float wait);
+Routine IeExecuteAfterInterstitialClosed(Action action, float wait);
+
 }  // namespace OrvikExtensions
 
 namespace OrvikQualityChecking {
