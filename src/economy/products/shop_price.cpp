@@ -14,7 +14,8 @@ std::string ShopPrice::GetPriceText() const {
 }
 
 Sprite ShopPrice::GetImageSprite() const {
-    return Require(Kernel::GetDatabase<GraphicAssetDatabase>(), "there is no graphic asset database").GetRewardImage(*this);
+    return Require(Kernel::GetDatabase<GraphicAssetDatabase>(), "there is no graphic asset database")
+        .GetRewardImage(*this);
 }
 
 }  // namespace Orvik

@@ -28,7 +28,9 @@ Point ToNormalizedPoint(float x, float y, float threshold) {
 }
 
 Point GetRemotePoint(std::string_view colKey, std::string_view rowKey) {
-    const auto read = [](std::string_view key) { return ToInt(static_cast<double>(RemoteConfigHelper::GetValueInt(key))); };
+    const auto read = [](std::string_view key) {
+        return ToInt(static_cast<double>(RemoteConfigHelper::GetValueInt(key)));
+    };
     return {read(colKey), read(rowKey)};
 }
 

@@ -10,8 +10,9 @@ using ProductTest = WorldTest;
 
 TEST_F(ProductTest, ItIsStoredInAnotherOrderThanItIsConstructed) {
     const Product product(Quantity::Item, 1, 2, 3, 4);
-    EXPECT_EQ(ToJson(product.ToShopPrice({7, StockType::Weekly, 9})),
-              R"({"quantity":6,"amount":1,"parameter":3,"parameter2":4,"index":2,"priceKey":{"key":7,"stockType":5,"stock":9}})");
+    EXPECT_EQ(
+        ToJson(product.ToShopPrice({7, StockType::Weekly, 9})),
+        R"({"quantity":6,"amount":1,"parameter":3,"parameter2":4,"index":2,"priceKey":{"key":7,"stockType":5,"stock":9}})");
     EXPECT_EQ(product.ReverseQuantity().ConvertRandom().GetString(), "Item-2--1-3-4");
 }
 

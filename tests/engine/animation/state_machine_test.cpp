@@ -1,4 +1,5 @@
 #include "engine/animation/state_machine.h"
+
 #include "support/engine/world_test.h"
 
 namespace Engine {

@@ -1,4 +1,5 @@
 #include "engine/physics/physics.h"
+
 #include "support/engine/world_test.h"
 
 namespace Engine {
@@ -54,7 +55,8 @@ TEST_F(PhysicsTest, AContactIsToldOnceToBothSidesUntilTheyPart) {
     const auto diamond = MakeAt<BoxCollider>({1.1f, 1.1f, 0}, 45);
     trigger->isTrigger = true;
     std::vector<Ref<Collider>> met;
-    for (const auto& side : {trigger, diamond}) side->OnTriggerEnter.Subscribe([&](Ref<Collider> other) { met.push_back(other); });
+    for (const auto& side : {trigger, diamond})
+        side->OnTriggerEnter.Subscribe([&](Ref<Collider> other) { met.push_back(other); });
 
     RunFrames(2);
     EXPECT_THAT(met, ElementsAre()) << "only their bounds overlap";

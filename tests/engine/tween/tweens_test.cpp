@@ -1,4 +1,5 @@
 #include "engine/tween/tweens.h"
+
 #include "support/engine/world_test.h"
 
 namespace Engine {
@@ -53,7 +54,8 @@ TEST_F(TweenTest, EachPassOfALoopTakesTheWholeDuration) {
 }
 
 TEST_F(TweenTest, ADurationOfZeroGivesTheEndEvenInAnEndlessLoop) {
-    for (const float seconds : {0.0f, -1.0f, std::nanf("")}) Record(seconds).SetLoops(Tween::kForever).OnComplete(count);
+    for (const float seconds : {0.0f, -1.0f, std::nanf("")})
+        Record(seconds).SetLoops(Tween::kForever).OnComplete(count);
     Step(2);
     EXPECT_THAT(values, ElementsAre(1, 1, 1));
     EXPECT_EQ(completions, 3);
@@ -72,7 +74,8 @@ TEST_F(TweenTest, AKillOrALostTargetReleasesWaitersWithoutCompleting) {
     const Ref<Node> doomed = Node::Create("Doomed");
     int released = 0;
     for (const Ref<Node>& target : {node, doomed}) {
-        StartWorldRoutine(CountAfter(Tweens::LocalMoveX(target, 4, 1).SetEase(Ease::Linear).OnComplete(count), [&] { ++released; }));
+        StartWorldRoutine(
+            CountAfter(Tweens::LocalMoveX(target, 4, 1).SetEase(Ease::Linear).OnComplete(count), [&] { ++released; }));
     }
     Step();
     Tweens::Kill(node);

@@ -1,4 +1,5 @@
 #include "foundation/collections/list_queries.h"
+
 #include "foundation/collections/product_lists.h"
 #include "support/engine/world_test.h"
 

@@ -7,7 +7,8 @@ namespace {
 
 TEST(LoopingIndicesTest, TheLengthItselfIsAnIndex) {
     using namespace OrvikSerializationExtensions2;
-    for (const auto& [t, wrapped] : {std::pair{-1, 4}, {-5, 0}, {4, 4}, {5, 0}, {7, 2}}) EXPECT_EQ(Repeat(t, 4), wrapped);
+    for (const auto& [t, wrapped] : {std::pair{-1, 4}, {-5, 0}, {4, 4}, {5, 0}, {7, 2}})
+        EXPECT_EQ(Repeat(t, 4), wrapped);
     for (const auto& [t, bounced] : {std::pair{3, 3}, {4, 2}, {-4, 2}, {6, 0}}) EXPECT_EQ(PingPong(t, 3), bounced);
     EXPECT_EQ(RepeatDistance(1, 2, 4), 1);
     EXPECT_EQ(RepeatDistance(0, 4, 4), 1);

@@ -1,4 +1,5 @@
 #include "foundation/random/random_draws.h"
+
 #include "support/engine/world_test.h"
 
 namespace Orvik::OrvikExtensions {

@@ -1,12 +1,12 @@
-#include "foundation/scene/hierarchy.h"
-#include "foundation/scene/picking.h"
-#include "foundation/scene/cell_finding.h"
-#include "foundation/scene/screen_space.h"
-#include "foundation/scene/ui_tweens.h"
-#include "foundation/scene/texture_download.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/image.h"
+#include "foundation/scene/cell_finding.h"
+#include "foundation/scene/hierarchy.h"
+#include "foundation/scene/picking.h"
+#include "foundation/scene/screen_space.h"
+#include "foundation/scene/texture_download.h"
+#include "foundation/scene/ui_tweens.h"
 #include "support/engine/world_test.h"
 
 namespace Orvik::OrvikExtensions {
@@ -22,7 +22,8 @@ struct Proxy : Component {
 };
 
 TEST_F(SceneHelpersTest, ChildrenAreCountedByTheirOwnFlagAndClearedAroundTheOneToKeep) {
-    const Ref<Node> list = Load(R"({ "name": "List", "active": false, "children": [{ "name": "A", "active": false }, { "name": "B" }, { "name": "C" }] })");
+    const Ref<Node> list = Load(
+        R"({ "name": "List", "active": false, "children": [{ "name": "A", "active": false }, { "name": "B" }, { "name": "C" }] })");
     const auto target = NodeNamed("A")->AddComponent<Target>();
     EXPECT_EQ(ChildCountActive(list), 2);
     EXPECT_EQ(GetActiveChild(list, 1), NodeNamed("C"));
@@ -115,7 +116,7 @@ TEST_F(SceneHelpersTest, PickingPassesOverWhatDoesNotQualify) {
 }
 
 TEST_F(SceneHelpersTest, OnlyPicturesOnTheWebAreDownloaded) {
-    device->web["https://example.com/text"] = "no picture";
+    device.web["https://example.com/text"] = "no picture";
     std::vector<std::string> errors;
     int completed = 0;
     const auto download = [&](std::string url) {

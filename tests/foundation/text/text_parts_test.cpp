@@ -1,4 +1,5 @@
 #include "foundation/text/text_parts.h"
+
 #include "support/engine/world_test.h"
 
 namespace Orvik::OrvikExtensions {

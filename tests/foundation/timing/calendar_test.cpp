@@ -1,4 +1,5 @@
 #include "foundation/timing/calendar.h"
+
 #include "engine/storage/preferences.h"
 #include "support/engine/world_test.h"
 
@@ -11,7 +12,8 @@ TEST_F(CalendarTest, AWeekRunsFromMondayToSundayAlsoAcrossNewYear) {
     EXPECT_EQ(StartOfWeek({2027, 1, 3, 15}), DateTime(2026, 12, 28));
     EXPECT_EQ(EndOfWeek({2026, 12, 28, 9}), DateTime(2027, 1, 3));
 
-    const std::pair<DateTime, int> weeks[] = {{{2026, 12, 28}, 53}, {{2027, 1, 3, 23}, 53}, {{2027, 1, 4}, 1}, {{2027, 1, 11}, 2}};
+    const std::pair<DateTime, int> weeks[] = {
+        {{2026, 12, 28}, 53}, {{2027, 1, 3, 23}, 53}, {{2027, 1, 4}, 1}, {{2027, 1, 11}, 2}};
     for (const auto& [now, week] : weeks) {
         WallClock::Set(now, {});
         EXPECT_EQ(GetEpochWeek(), week) << now.ToIso();

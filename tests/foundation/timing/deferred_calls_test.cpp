@@ -1,4 +1,5 @@
 #include "foundation/timing/deferred_calls.h"
+
 #include "support/engine/world_test.h"
 
 namespace Orvik::OrvikExtensions {

@@ -1,6 +1,7 @@
 #include "foundation/timing/value_routines.h"
-#include "foundation/timing/value_streams.h"
+
 #include "engine/tween/ease.h"
+#include "foundation/timing/value_streams.h"
 #include "support/engine/world_test.h"
 
 namespace Orvik::OrvikExtensions {
@@ -23,7 +24,9 @@ protected:
         run.Dispose();
         return std::exchange(values, {});
     }
-    std::vector<float> Reports(Routine routine, int frames = 12) { return Reports(StartWorldRoutine(std::move(routine)), frames); }
+    std::vector<float> Reports(Routine routine, int frames = 12) {
+        return Reports(StartWorldRoutine(std::move(routine)), frames);
+    }
 
     std::vector<float> values;
     FloatCallback record = [this](float value) { values.push_back(value); };
@@ -54,10 +57,18 @@ TEST_F(ValueRoutinesTest, APathGoesLegByLeg) {
     node->SetLocalPosition({9, 9, 9});
     StartWorldRoutine(RxTweenPath({
         {.Target = node, .IsLocal = true, .To = {0, 4}, .Duration = 0.5f, .OnUpdate = see, .OnFinish = finish},
-        {.Target = node, .From = {0, 4}, .To = {8, 4}, .UseSpeed = true, .Speed = 16, .Ease = EaseEnum::EaseInQuad, .OnUpdate = see, .OnFinish = finish},
+        {.Target = node,
+         .From = {0, 4},
+         .To = {8, 4},
+         .UseSpeed = true,
+         .Speed = 16,
+         .Ease = EaseEnum::EaseInQuad,
+         .OnUpdate = see,
+         .OnFinish = finish},
     }));
     Step(8);
-    EXPECT_THAT(seen, ElementsAre(Vec3(0, 0, 0), Vec3(0, 2, 0), Vec3(0, 4, 0), Vec3(0, 4, 0), Vec3(2, 4, 0), Vec3(8, 4, 0)));
+    EXPECT_THAT(seen,
+                ElementsAre(Vec3(0, 0, 0), Vec3(0, 2, 0), Vec3(0, 4, 0), Vec3(0, 4, 0), Vec3(2, 4, 0), Vec3(8, 4, 0)));
     EXPECT_THAT(finishes, ElementsAre(3, 5));
 }
 
@@ -83,7 +94,8 @@ TEST_F(ValueRoutinesTest, EachEasingIsTheOneOfItsName) {
         EXPECT_EQ(Evaluate(ease, 0), 0);
         EXPECT_EQ(Evaluate(ease, 1), 1);
         if (ease == EaseEnum::Spring) continue;
-        EXPECT_EQ(Evaluate(ease, 0.3f), Engine::Evaluate(ParseEnum<Ease>(ReplaceAll(EnumName(ease), "Ease", "")).value(), 0.3f));
+        EXPECT_EQ(Evaluate(ease, 0.3f),
+                  Engine::Evaluate(ParseEnum<Ease>(ReplaceAll(EnumName(ease), "Ease", "")).value(), 0.3f));
     }
 }
 
