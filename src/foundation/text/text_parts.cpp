@@ -1,5 +1,7 @@
 #include "foundation/text/text_parts.h"
 
+#include "engine/text/utf8.h"
+
 namespace Orvik::OrvikExtensions {
 
 int GetNumberFromString(std::string_view input) {
@@ -19,12 +21,9 @@ std::string RemoveWhiteSpace(std::string_view source) {
 
 std::string GetLast(std::string_view source, int tailLength) {
     if (tailLength < 0) throw std::invalid_argument("the length of a tail cannot be negative");
-    std::size_t start = source.size();
-    while (tailLength > 0 && start > 0) {
-        const bool continuesUtf8Character = (source[--start] & 0xC0) == 0x80;
-        if (!continuesUtf8Character) --tailLength;
-    }
-    return tailLength == 0 ? std::string(source.substr(start)) : std::string();
+    const std::u32string characters = Utf8::Decode(source);
+    if (Count(characters) < tailLength) return {};
+    return Utf8::Encode(characters.substr(characters.size() - tailLength));
 }
 
 }  // namespace Orvik::OrvikExtensions

@@ -30,6 +30,21 @@ void Advance(const RxTweenEnumeratorData& leg, Vec2 position) {
     if (leg.OnUpdate) leg.OnUpdate();
 }
 
+Routine FollowLeg(RxTweenEnumeratorData leg) {
+    Place(leg, leg.From);
+    if (leg.DelayBefore > 0) co_await Seconds(leg.DelayBefore);
+
+    const Vec2 start(leg.IsLocal ? leg.Target->LocalPosition() : leg.Target->Position());
+    const float duration = leg.UseSpeed ? SafeDivide(glm::distance(start, leg.To), leg.Speed) : leg.Duration;
+    for (float t = 0; t < duration; t += Time::Delta()) {
+        const float progress = t / duration;
+        Advance(leg, Lerp(start, leg.To, leg.UseCurve ? leg.Curve.Evaluate(progress) : Evaluate(leg.Ease, progress)));
+        co_await NextFrame();
+    }
+    Advance(leg, leg.To);
+    if (leg.OnFinish) leg.OnFinish();
+}
+
 /// One way of a round trip. It ends on an exact report of `to`.
 Routine Travel(float from, float to, float time, FloatCallback onUpdate) {
     for (float t = 0; t < time;) {
@@ -90,21 +105,8 @@ Routine IeDoValueLoopYoYo(float from, float to, float moveTime, FloatCallback on
 }
 
 Routine RxTweenPath(std::vector<RxTweenEnumeratorData> data) {
-    for (const RxTweenEnumeratorData& leg : data) {
-        Place(leg, leg.From);
-        if (leg.DelayBefore > 0) co_await Seconds(leg.DelayBefore);
-
-        const Vec2 start(leg.IsLocal ? leg.Target->LocalPosition() : leg.Target->Position());
-        const float duration = leg.UseSpeed ? SafeDivide(glm::distance(start, leg.To), leg.Speed) : leg.Duration;
-        for (float t = 0; t < duration; t += Time::Delta()) {
-            const float progress = t / duration;
-            Advance(leg,
-                    Lerp(start, leg.To, leg.UseCurve ? leg.Curve.Evaluate(progress) : Evaluate(leg.Ease, progress)));
-            co_await NextFrame();
-        }
-        Advance(leg, leg.To);
-        if (leg.OnFinish) leg.OnFinish();
-    }
+    // A routine for each leg, so that a path which one leg's `OnFinish` cancels does not begin the next.
+    for (RxTweenEnumeratorData& leg : data) co_await FollowLeg(std::move(leg));
 }
 
 float CalculateTime(Vec3 from, Vec3 to, float speed) { return SafeDivide(glm::distance(from, to), speed); }

@@ -117,18 +117,27 @@ TEST_F(SceneHelpersTest, PickingPassesOverWhatDoesNotQualify) {
 
 TEST_F(SceneHelpersTest, OnlyPicturesOnTheWebAreDownloaded) {
     device.web["https://example.com/text"] = "no picture";
+    using namespace std::string_literals;
+    device.web["https://example.com/dot.png"] =
+        "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x01"
+        "\x08\x00\x00\x00\x00\xd1\x49\x20\x56\x00\x00\x00\x0b\x49\x44\x41\x54\x78\x9c\x63\x60\x60\x00\x00"
+        "\x00\x03\x00\x01\xb8\xad\x3a\x63\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82"s;
+    std::vector<Vec2> sizes;
     std::vector<std::string> errors;
     int completed = 0;
     const auto download = [&](std::string url) {
         return RxExtensions::GetWwwTexture2D(url, [&](const std::string& error) { errors.push_back(error); })
-            .Subscribe([] { ADD_FAILURE(); }, [&] { ++completed; });
+            .Subscribe([&](const std::shared_ptr<Texture>& texture) { sizes.push_back(texture->Size()); },
+                       [&] { ++completed; });
     };
+    download("https://example.com/dot.png");
     download("file:///etc/passwd");
     download("https://example.com/text");
     download("https://example.com/missing").Dispose();
     RunSeconds(1);
     EXPECT_THAT(errors, testing::UnorderedElementsAre("Not a web address", "The download is not a picture"));
-    EXPECT_EQ(completed, 2);
+    EXPECT_THAT(sizes, ElementsAre(Vec2(2, 1)));
+    EXPECT_EQ(completed, 3);
 }
 
 }  // namespace

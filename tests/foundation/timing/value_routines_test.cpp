@@ -74,15 +74,18 @@ TEST_F(ValueRoutinesTest, APathGoesLegByLeg) {
 
 TEST_F(ValueRoutinesTest, ALegMayCancelItsOwnPathAndStartAnother) {
     Subscription flight;
-    const auto fly = [&](RxTweenEnumeratorData leg) {
+    const auto fly = [&](std::vector<RxTweenEnumeratorData> legs) {
         flight.Dispose();
-        flight = Completion::FromRoutine([leg] { return RxTweenPath({leg}); }).Subscribe();
+        flight = Completion::FromRoutine([legs] { return RxTweenPath(legs); }).Subscribe();
     };
-    fly({.Target = node, .To = {0, 4}, .Duration = 0.5f, .OnFinish = [&, landing = std::vector<Vec2>{{6, 0}}] {
-             fly({.Target = node, .From = {0, 4}, .To = landing[0], .Duration = 0.5f});
-             record(landing[0].x);
-         }});
-    Step(6);
+    const Action flyOn = [&, landing = std::vector<Vec2>{{6, 0}}] {
+        fly({{.Target = node, .From = {0, 4}, .To = landing[0], .Duration = 0.5f}});
+        record(landing[0].x);
+    };
+    fly({{.Target = node, .To = {0, 4}, .Duration = 0.5f, .OnFinish = flyOn}, {.Target = node, .To = {-1, -1}}});
+    Step(2);
+    EXPECT_EQ(node->Position(), Vec3(0, 4, 0)) << "the cancelled path's second leg never begins";
+    Step(4);
     EXPECT_EQ(node->Position(), Vec3(6, 0, 0));
     EXPECT_THAT(values, ElementsAre(6));
     EXPECT_FALSE(flight.IsActive());
