@@ -12,7 +12,7 @@ namespace Engine::Overlay {
 enum class Style : int {
     /// Covers the whole screen, as an ad does.
     Card,
-    /// Rises over the dimmed app, as a purchase or a form does.
+    /// Lies over the dimmed app, as a purchase or a form does.
     Sheet
 };
 
