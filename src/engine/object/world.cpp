@@ -2,12 +2,14 @@
 
 #include <atomic>
 
+#include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/object/errors.h"
 #include "engine/object/lifecycle.h"
 #include "engine/object/per_run.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/drawing.h"
 #include "engine/scene/scene_list.h"
 #include "engine/services/services.h"
 #include "engine/storage/storage.h"
@@ -78,6 +80,7 @@ void World::Frame(float realSeconds) {
     lifecycle.RunLateUpdates();
     Services::DeliverCallbacks();
     Guarded("layout", Ui::UpdateLayout);
+    if (Graphics* graphics = Device::Current().GetGraphics()) Drawing::DrawFrame(*graphics);
     scheduler.RunEndOfFrame();
     lifecycle.RunDestruction();
     PerRun<Storage>().CommitFrame();

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "platform/sdl/sdl_pixels.h"
 
 namespace Platform {
@@ -15,6 +19,18 @@ using Engine::Vec2Int;
 using TextureHandle = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
 
 [[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
+
+/// Graphics drivers are unloaded without freeing what they allocated to start and to draw, which is not our leak.
+struct DriverAllocations {
+#if __has_feature(address_sanitizer)
+    __lsan::ScopedDisabler unchecked;
+#endif
+};
+
+SDL_Renderer* StartRenderer(SDL_Window& window, bool waitForDisplay) {
+    [[maybe_unused]] const DriverAllocations allocations;
+    return SDL_CreateRenderer(&window, -1, waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0);
+}
 
 TextureHandle MakeTexture(SDL_Renderer& renderer, SDL_TextureAccess access, Vec2Int size) {
     SDL_Texture* texture = SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, access, size.x, size.y);
@@ -52,8 +68,7 @@ private:
 class WindowGraphics : public Engine::Graphics {
 public:
     WindowGraphics(SDL_Window& window, bool waitForDisplay)
-        : renderer_(SDL_CreateRenderer(&window, -1, waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0),
-                    SDL_DestroyRenderer) {
+        : renderer_(StartRenderer(window, waitForDisplay), SDL_DestroyRenderer) {
         if (!renderer_) Fail("cannot draw");
         premultiplied_ = SDL_SetRenderDrawBlendMode(&Renderer(), PremultipliedBlending()) == 0;
     }
@@ -80,6 +95,8 @@ public:
                                   kStride, Engine::Count(vertices), indices, batch.indexCount, sizeof(int));
             indices += batch.indexCount;
         }
+        [[maybe_unused]] const DriverAllocations allocations;
+        SDL_RenderFlush(&Renderer());
     }
 
     void Present() override { SDL_RenderPresent(&Renderer()); }

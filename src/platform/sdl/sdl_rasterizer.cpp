@@ -79,14 +79,9 @@ public:
         constexpr char32_t kFirstSurrogate = 0xD800;
         // An f forms ligatures, which are no kerning.
         if (left >= kFirstSurrogate || right >= kFirstSurrogate || left == U'f') return 0;
-        const Uint16 pair[] = {static_cast<Uint16>(left), static_cast<Uint16>(right), 0};
-        const auto width = [&](bool kerned) {
-            int pixels = 0;
-            TTF_SetFontKerning(measuring_.get(), kerned);
-            TTF_SizeUNICODE(measuring_.get(), pair, &pixels, nullptr);
-            return pixels;
-        };
-        return Share(width(true) - width(false));
+        const auto a = static_cast<Uint16>(left);
+        const auto b = static_cast<Uint16>(right);
+        return Share(WidthBetweenSpaces(a, b) - WidthBetweenSpaces(a) - WidthBetweenSpaces(b) + WidthBetweenSpaces());
     }
 
     Engine::GlyphBitmap Rasterize(char32_t character, Vec2 size) override {
@@ -125,6 +120,14 @@ private:
         Metrics metrics;
         TTF_GlyphMetrics32(&font, character, &metrics.left, nullptr, nullptr, &metrics.top, &metrics.advance);
         return metrics;
+    }
+
+    /// The spaces keep overhanging ink out of the width.
+    int WidthBetweenSpaces(std::same_as<Uint16> auto... characters) const {
+        const Uint16 text[] = {' ', characters..., ' ', 0};
+        int width = 0;
+        TTF_SizeUNICODE(measuring_.get(), text, &width, nullptr);
+        return width;
     }
 
     static float Share(int pixels) { return static_cast<float>(pixels) / kMeasuringSize; }

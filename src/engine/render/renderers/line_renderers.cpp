@@ -12,6 +12,8 @@ namespace {
 struct PlainStroke {
     static constexpr int kRows = 8;
     static constexpr float kWidening = kRows / (kRows - 2.0f);
+    /// A smaller raster would lose the clear edges.
+    static constexpr Vec2 kFullDetail{1e6f, 1e6f};
 
     PlainStroke() {
         Bitmap bitmap({1, kRows}, ToPixel(Color::White));
@@ -54,9 +56,9 @@ void RibbonRenderer::PaintRibbon(Painter& painter, std::span<const Vec3> path) {
         lastLeft = left;
         lastRight = right;
     }
+    if (!picture) return painter.DrawQuads(PerRun<PlainStroke>().sprite, PlainStroke::kFullDetail, quads_);
     // The length changes all the time, so the raster is sized by the width alone.
-    const Sprite& shown = picture ? picture : PerRun<PlainStroke>().sprite;
-    painter.DrawQuads(shown, shown.Size() * (std::max(startWidth, endWidth) * widening / shown.Size().y), quads_);
+    painter.DrawQuads(picture, picture.Size() * (std::max(startWidth, endWidth) / picture.Size().y), quads_);
 }
 
 void LineRenderer::Paint(Painter& painter) {
