@@ -5,6 +5,7 @@
 namespace Engine {
 
 ENGINE_REGISTER(ParticleSystem, ParticleSystem::Burst);
+ENGINE_REGISTER_METHODS(ParticleSystem, Play, Stop, Clear, Emit);
 
 namespace {
 
