@@ -14,6 +14,8 @@ namespace {
 
 constexpr float kCaretWidth = 4;
 constexpr float kBlinkSeconds = 1;
+/// A text too long for its field shrinks, as far as this share of its size.
+constexpr float kSmallestText = 0.3f;
 
 struct KeyboardOwner {
     Ref<InputField> field;
@@ -114,6 +116,7 @@ void InputField::ShowText() {
     if (placeholder) placeholder->SetActive(text_.empty());
     if (!label) return;
     label->richText = false;
+    if (label->minFontSize <= 0) label->minFontSize = label->fontSize * kSmallestText;
     label->text = text_;
 }
 
