@@ -1,11 +1,10 @@
+#include "support/engine/vector_matchers.h"
 #include "support/engine/world_test.h"
 
 namespace Engine {
 namespace {
 
 using Nodes = WorldTest;
-
-MATCHER_P(IsAbout, expected, "") { return glm::distance(arg, expected) < 1e-3f; }
 
 TEST_F(Nodes, ReparentingKeepsTheWorldPoseOrTheLocalOne) {
     const Ref<Node> frame = Load(R"([{"name": "frame", "position": [10, 0], "rotation": 90, "scale": 2},
