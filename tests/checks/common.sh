@@ -8,7 +8,7 @@ set -euo pipefail
     form=$(readlink -f "$(dirname "$0")/../scenes/scenes/name_form.json")
 }
 scratch=$(mktemp -d)
-trap 'jobs -p | xargs -r kill -KILL 2> /dev/null || true; rm -rf "$scratch"' EXIT
+trap 'jobs -p | xargs -r kill 2> /dev/null || true; rm -rf "$scratch"' EXIT
 
 fail() {
     echo "FAILED: $*" >&2

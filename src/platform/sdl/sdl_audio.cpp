@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/core.h"
 
@@ -12,6 +14,23 @@ constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 1024;
 
 using StereoFrame = std::array<Sint16, 2>;
+
+/// Hides the screenful of complaints that the system's sound library prints on a machine without a sound card.
+class QuietStandardError {
+public:
+    QuietStandardError() : original_(dup(STDERR_FILENO)) { RedirectTo(open("/dev/null", O_WRONLY)); }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+    ~QuietStandardError() { RedirectTo(original_); }
+
+private:
+    static void RedirectTo(int descriptor) {
+        dup2(descriptor, STDERR_FILENO);
+        close(descriptor);
+    }
+
+    int original_;
+};
 
 /// The mixer cannot change a sound's speed, so this makes a copy that plays at the other pitch.
 std::shared_ptr<Mix_Chunk> Resampled(const Mix_Chunk& sound, float pitch) {
@@ -68,6 +87,7 @@ private:
 };
 
 std::unique_ptr<SdlAudio> SdlAudio::Open() {
+    const QuietStandardError quiet;
     // No change of format is allowed, so every loaded sound is made of `StereoFrame`s.
     if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) return nullptr;
     Mix_AllocateChannels(kChannelCount);
