@@ -1,5 +1,7 @@
 #include "core/kernel/base_action.h"
 
+#include "foundation/text/bool_text.h"
+
 namespace Orvik {
 namespace {
 
@@ -9,7 +11,7 @@ void Trace(std::string_view value) { Log::Info(fmt::format("I just executed Even
 }  // namespace
 
 BooleanAction::BooleanAction() {
-    Add([](bool value) { Trace(value ? "True" : "False"); });
+    Add([](bool value) { Trace(BoolText(value)); });
 }
 
 IntAction::IntAction() {

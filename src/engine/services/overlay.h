@@ -28,6 +28,8 @@ struct Request {
     /// "consent", "interstitial", "rewarded", "store" or "login".
     std::string kind;
     Style style = Style::Sheet;
+    /// A sprite to stand above the title, if any: "home/shop".
+    std::string picture{};
     std::string title;
     std::string body;
     /// The first is the prominent one.

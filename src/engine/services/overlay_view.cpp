@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/label.h"
 
 namespace Engine {
@@ -9,6 +10,8 @@ namespace Engine {
 ENGINE_REGISTER(OverlayView);
 
 void OverlayView::Show(const Overlay::Request& request) {
+    picture->GetNode().SetActive(!request.picture.empty());
+    if (!request.picture.empty()) picture->sprite = Sprite::Parse(request.picture);
     title->text = request.title;
     body->text = request.body;
     for (const Overlay::Choice& choice : request.choices) {

@@ -7,12 +7,14 @@ namespace Engine {
 
 class Button;
 class CanvasGroup;
+class Image;
 class Label;
 
 /// The root of an overlay's prefab.
 class OverlayView : public Component {
 public:
     Ref<CanvasGroup> content;
+    Ref<Image> picture;
     Ref<Label> title;
     Ref<Label> body;
     /// Hidden templates with a label below them; a copy of one stands for each choice.
@@ -22,7 +24,7 @@ public:
 
     void Show(const Overlay::Request& request);
 
-    ENGINE_TYPE(OverlayView, Component, (content, title, body, firstChoice, otherChoice, fadeSeconds))
+    ENGINE_TYPE(OverlayView, Component, (content, picture, title, body, firstChoice, otherChoice, fadeSeconds))
 
 private:
     void AddChoice(const Ref<Button>& original, const Overlay::Choice& choice);

@@ -11,7 +11,7 @@ namespace Engine {
 
 ENGINE_ENUM(StoreStartFailure, PurchasingUnavailable, NoProductsAvailable, AppNotKnown);
 ENGINE_ENUM(PurchaseFailure, PurchasingUnavailable, ExistingPurchasePending, ProductUnavailable, UserCancelled,
-            PaymentDeclined, AlreadyOwned);
+            PaymentDeclined);
 
 /// A product that the app wants to sell.
 struct StoreProductDefinition {
@@ -40,8 +40,8 @@ struct StoreProduct {
 
 class StoreListener {
 public:
-    /// The store reports a purchase again until it has been answered with `Complete`.
-    enum class Processing : int { Complete, Pending };
+    /// `Complete` tells the store that the app is done with the purchase.
+    enum class Processing : int { Complete };
 
     virtual ~StoreListener() = default;
 

@@ -117,7 +117,7 @@ public:
     /// The active instance of exactly that type. Raises `std::out_of_range` when there is none.
     template <class T>
     T& Resolve() const {
-        return static_cast<T&>(InstanceOf(TypeOf<T>()));
+        return static_cast<T&>(*instancesByType_.at(&TypeOf<T>()));
     }
 
 protected:
@@ -133,14 +133,17 @@ protected:
 private:
     using Instances = std::vector<Ref<AdsInstance>>;
 
+    static void StartInterstitialGap();
+    static float SecondsSinceFullScreenAd();
+
     Instances ActiveAds() const;
     Routine SetUpInstances();
     void CheckInitialized(int index);
     Routine CountDownToFirstInterstitial();
-    AdsInstance& InstanceOf(const TypeInfo& type) const;
     void ForEachReady(void (AdsInstance::*operation)()) const;
     Ref<AdsInstance> FirstReady(bool (AdsInstance::*test)() const) const;
 
+    static void LogAdScreen(ParameterValue screenName);
     void OnVideoLoadedChangedHandler();
     void OnVideoFinishHandler();
 
@@ -163,7 +166,7 @@ private:
     };
 
     Instances adsInstances_;
-    Instances setUpInstances_;
+    std::map<const TypeInfo*, Ref<AdsInstance>> instancesByType_;
     /// In the order of their reports.
     Instances readyAdsInstances_;
     std::optional<PendingReward> pendingReward_;

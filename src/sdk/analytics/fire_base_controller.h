@@ -3,6 +3,7 @@
 #include "core/kernel/base_action.h"
 #include "core/kernel/base_service.h"
 #include "engine/services/analytics.h"
+#include "engine/services/remote_config.h"
 #include "sdk/analytics/log_parameter.h"
 #include "sdk/analytics/log_parameter_value_retriever.h"
 
@@ -73,6 +74,8 @@ public:
 protected:
     void Register() override;
 
+    /// Remote defaults beyond those of the remote-configuration controller.
+    virtual RemoteConfig::Values DefaultConfig() const { return {}; }
     /// Runs one frame after remote configuration is ready.
     virtual void OnRemoteFetched() {}
     virtual void InitializeFirebase();

@@ -77,14 +77,15 @@ private:
     Routine ReloadWhenOnline();
 
     void BuyProductId(const std::string& productId);
-    void AbandonPurchase(const std::string& productId);
+    void EndPurchase(const std::string& productId);
     void OnBuySuccessHandler(int key);
     Routine WaitForApplicationFocus();
 
     /// By the store's product id, so that a second tap cannot cost the player a purchase that is under way.
     std::map<std::string, PendingPurchase> pending_;
-    /// Currencies whose sign follows the amount.
+    /// The currencies, by code or by sign, whose sign follows the amount.
     std::vector<std::string> currencyLast_ = {"₫"};
+    Subscription sheetWait_;
     int tried_ = 0;
     bool isBuy_ = false;
     bool waitApplicationOutFocus_ = false;
