@@ -30,6 +30,10 @@ struct ShopPrice : Product {
 
     [[nodiscard]] ShopPrice CloneCurrent() const { return *this; }
 
+    /// Both raise `std::out_of_range` for the stock types that nothing counts. The progress is (bought, `stock`).
+    bool IsInStock() const;
+    Vec2Int GetProgress() const;
+
     /// The store's own text for a real-money price, else the amount.
     std::string GetPriceText() const;
     Sprite GetImageSprite() const;
