@@ -201,8 +201,16 @@ void BaseRxAnimator::TriggerAfterInParticle(float delay) {
 
 void BaseRxAnimator::PlaySounds(const AudioClip& clip, int sound, float delay) {
     if (!GetNode().ActiveInHierarchy()) return;
-    if (clip) AudioManager().PlaySound(clip, 1, delay);
-    if (sound != 0) AudioManager().PlaySound(sound, delay);
+    if (!clip && sound == 0) return;
+    const auto play = [clip, sound] {
+        if (clip) AudioManager().Play(clip, 1);
+        AudioManager().Play(sound);
+    };
+    if (delay > 0) {
+        After(delay, play);
+    } else {
+        play();
+    }
 }
 
 }  // namespace Orvik

@@ -60,7 +60,7 @@ int IndexBindingScript::GetRemap(int computed) const {
 }
 
 void IndexBindingScript::PlaySoundOnChanged() {
-    for (const IntFloat& sound : sharedSetting.sounds) ShortHand::PlaySound(sound);
+    for (const IntFloat& sound : sharedSetting.sounds) ShortHand::PlaySound(sound.value, sound.value2);
 }
 
 void IndexBindingScript::LinkSiblings(IndexBindings IndexScriptSharedSetting::* links) {

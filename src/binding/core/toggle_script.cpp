@@ -23,7 +23,7 @@ void ToggleScript::Push(bool value, bool logsMissingAnimators) {
 
     const bool effective = value != reverse;
     if (effective) {
-        for (const IntFloat& sound : sounds) ShortHand::PlaySound(sound);
+        for (const IntFloat& sound : sounds) ShortHand::PlaySound(sound.value, sound.value2);
     }
     if (!disable) Trigger(effective);
     ForEachPresent(others, [&](ToggleScript& other) { other.Push(value, logsMissingAnimators); }, "toggle is null");
