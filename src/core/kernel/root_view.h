@@ -48,9 +48,9 @@ public:
         throw CastError(fmt::format("RootView has no {} of that type", propertyName));
     }
 
-    void LogAds(std::string_view logName);
+    void LogAds(const std::string& logName);
     void LogAds(int adsKey);
-    void LogShopItem(std::string_view shopItemName, const std::vector<ShopPrice>& prices);
+    void LogShopItem(const std::string& shopItemName, const std::vector<ShopPrice>& prices);
     void LogShopItem(int shopItemKey, const std::vector<ShopPrice>& prices);
 
 protected:
@@ -61,6 +61,8 @@ protected:
 
 private:
     Value Member(std::string_view name);
+    template <class T>
+    Reactive<T>* ReactiveMember(std::string_view name);
     void SaveAfterPurchasesAndVideos();
     void WatchDailyQuests();
 
@@ -68,8 +70,7 @@ private:
     std::shared_ptr<Orvik::ShopDatabase> shopDatabase_;
 
     ENGINE_TYPE(RootView, Kernel,
-                (gameController, screenRoot, audioManager, poolManager, pauseMoving, onTutorial, gameState,
-                 orvikLogVirtualCurrency))
+                (audioManager, poolManager, pauseMoving, onTutorial, gameState, orvikLogVirtualCurrency))
 };
 
 }  // namespace Orvik

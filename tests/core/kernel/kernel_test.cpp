@@ -1,0 +1,150 @@
+#include <fstream>
+
+#include "core/views/kernel_loaded_view.h"
+#include "sdk/analytics/fire_base_controller.h"
+#include "support/framework/framework_test.h"
+
+namespace Orvik {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace KernelProbes {
+
+struct Calls : std::vector<std::string> {};
+
+void Note(const Component& who, std::string_view what) {
+    PerRun<Calls>().push_back(fmt::format("{} {}", who.GetNode().name, what));
+}
+
+/// What was noted since the last look.
+std::vector<std::string> TakeCalls() { return std::exchange(PerRun<Calls>(), {}); }
+
+struct View : BaseFrameworkView {
+    void Register() override { Note(*this, "registered"); }
+    void OnKernelLoaded() override { Note(*this, "loaded"); }
+
+    ENGINE_TYPE(View, BaseFrameworkView, ())
+};
+
+struct SdkView : KernelLoadedView {
+    void OnKernelLoaded() override { Note(*this, "loaded"); }
+
+    ENGINE_TYPE(SdkView, KernelLoadedView, ())
+};
+
+struct Service : BaseService {
+    const TypeInfo& GetThisType() const override { return TypeOf<Service>(); }
+    void Register() override { Note(*this, "registered"); }
+
+    ENGINE_TYPE(Service, BaseService, ())
+};
+
+struct DerivedService : Service {
+    ENGINE_TYPE(DerivedService, Service, ())
+};
+
+ENGINE_REGISTER(View, SdkView, Service, DerivedService);
+
+}  // namespace KernelProbes
+
+namespace {
+
+using namespace KernelProbes;
+
+class KernelTest : public FrameworkTest {
+protected:
+    void AddSlowService() {
+        AddNode("Services",
+                R"({"name": "Slow", "components": {"KernelProbes::Service": {"forceInitialized": false}}})");
+    }
+
+    std::string AnalyticsFile() {
+        RunFrames();
+        std::ifstream file(dataFolder / "analytics.jsonl");
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+};
+
+TEST_F(KernelTest, ViewsRunBothPhasesInOrderAndServicesRegisterAfterASecond) {
+    AddNode("Services", R"({"name": "Service", "components": {"KernelProbes::Service": {}}})");
+    AddNode("Root", R"([{"name": "A", "components": {"KernelProbes::View": {}}},
+                        {"name": "Doomed", "components": {"KernelProbes::View": {}}},
+                        {"name": "B", "components": {"KernelProbes::View": {}}},
+                        {"name": "Hidden", "active": false, "components": {"KernelProbes::View": {}}}])");
+    Launch();
+    EXPECT_THAT(TakeCalls(), ElementsAre("A registered", "Doomed registered", "B registered"));
+
+    Kernel::WhenLoaded([] { Note(Root(), "callback"); });
+    Find<View>("Doomed")->Disposer().Clear();
+    RunFrames();
+    EXPECT_TRUE(Kernel::IsReady());
+    EXPECT_THAT(TakeCalls(), ElementsAre("Root callback", "A loaded", "B loaded"));
+
+    NodeNamed("Hidden")->SetActive(true);
+    EXPECT_THAT(TakeCalls(), ElementsAre("Hidden registered", "Hidden loaded"));
+
+    RunSeconds(0.95f);
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+    RunSeconds(0.1f);
+    Kernel::Resolve<Service>().CheckRegister();
+    EXPECT_THAT(TakeCalls(), ElementsAre("Service registered"));
+}
+
+TEST_F(KernelTest, ASlowServiceHoldsTheSecondPhaseBack) {
+    AddSlowService();
+    Launch();
+    RunSeconds(12);
+    EXPECT_FALSE(Kernel::IsLoaded());
+
+    Kernel::Resolve<Service>().SetInitialized(true);
+    RunFrames();
+    EXPECT_TRUE(Kernel::IsLoaded());
+    EXPECT_EQ(Log::CountOf(" is not ready "), 0);
+}
+
+TEST_F(KernelTest, AServiceThatNeverGetsReadyTimesOutAndTheAppGoesOn) {
+    AddSlowService();
+    AddNode("Root", R"({"name": "Sdk", "components": {"KernelProbes::SdkView": {}}})");
+    Launch();
+    RunSeconds(29.9f);
+    EXPECT_EQ(Log::CountOf(" is not ready "), 3);
+    EXPECT_THAT(TakeCalls(), ElementsAre("Slow registered"));
+
+    RunSeconds(0.4f);
+    EXPECT_EQ(Log::CountOf(" is not ready "), 5);
+    EXPECT_EQ(Log::CountOf("time out CheckService ready"), 1);
+    EXPECT_THAT(AnalyticsFile(), HasSubstr("service_not_ready"));
+    EXPECT_FALSE(Kernel::IsReady());
+
+    Make<View>();
+    Kernel::WhenLoaded([] { Note(Root(), "callback"); });
+    EXPECT_THAT(TakeCalls(), ElementsAre("Sdk loaded", "Made registered", "Made loaded", "Root callback"));
+
+    Root().CheckConsent();
+    Kernel::Resolve<Service>().SetInitialized(true);
+    RunSeconds(0.15f);
+    EXPECT_TRUE(Kernel::IsReady());
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+}
+
+TEST_F(KernelTest, ASubclassIsFoundUnderTheKeyOfItsBase) {
+    AddNode("Services", R"({"name": "Derived", "components": {"KernelProbes::DerivedService": {}}})");
+    Boot();
+    EXPECT_EQ(Kernel::ResolveDirty<DerivedService>().Get(), &Kernel::Resolve<Service>());
+    EXPECT_THROW(Kernel::Resolve<DerivedService>(), std::out_of_range);
+}
+
+TEST_F(KernelTest, TheDeviceIsClassedByItsMemory) {
+    using enum DeviceSegment;
+    for (const auto& [megabytes, segment] :
+         {std::pair{2999, low_end}, {3000, mid_range_low}, {6999, mid_range_high}, {7000, high_end}}) {
+        device.facts.memoryMb = megabytes;
+        Reboot();
+        EXPECT_EQ(Kernel::segment(), segment) << megabytes;
+    }
+}
+
+}  // namespace
+}  // namespace Orvik
