@@ -11,6 +11,8 @@ struct IntFloat {
     int value = 0;
     float value2 = 0;
 
+    void PlaySound() const;
+
     ENGINE_RECORD(IntFloat, (value, value2))
 };
 
