@@ -1,0 +1,7 @@
+#include "sdk/consent/ask_script_base.h"
+
+namespace Orvik {
+
+ENGINE_REGISTER(AskScriptBase);
+
+}  // namespace Orvik

@@ -1,0 +1,7 @@
+#include "ui/screens/screen_dependency.h"
+
+namespace Orvik {
+
+ENGINE_REGISTER(BaseScreenDependency);
+
+}  // namespace Orvik

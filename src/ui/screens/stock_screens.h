@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ui/screens/base_screen.h"
+
+namespace Orvik {
+
+class HomeScreen : public BaseScreen {
+public:
+    /// Only the first is considered.
+    std::vector<int> subscriptions;
+    /// Seconds before a subscription's reward is taken.
+    float delayTime = 0;
+    int rewardTypeFlag = 1;
+
+    bool GetSomeThingShow() override;
+
+private:
+    bool TakeHomeStep(ShowOrder step);
+
+    ENGINE_TYPE(HomeScreen, BaseScreen, (subscriptions, delayTime, rewardTypeFlag))
+};
+
+/// A screen that a level can be played on.
+class LevelScreen : public BaseScreen {
+public:
+    Ref<ToggleScript> onReady;
+    Ref<ToggleScript> onPlaying;
+    std::vector<Ref<IndexBindingScriptBase>> startGameLevelBindings;
+
+    /// Shows the screen for a new game, by transition.
+    void SetupStartLevel(int currentLevelValue);
+
+    ENGINE_TYPE(LevelScreen, BaseScreen, (onReady, onPlaying, startGameLevelBindings))
+};
+
+class PlayScreen : public LevelScreen {
+public:
+    bool prepareGameOnShow = false;
+
+    void OnShowHandler() override;
+
+    ENGINE_TYPE(PlayScreen, LevelScreen, (prepareGameOnShow))
+};
+
+class ShopScreen : public LevelScreen {
+    ENGINE_TYPE(ShopScreen, LevelScreen, ())
+};
+
+class LevelSelectScreen : public BaseScreen {
+    ENGINE_TYPE(LevelSelectScreen, BaseScreen, ())
+};
+
+}  // namespace Orvik
