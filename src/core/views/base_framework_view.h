@@ -23,7 +23,7 @@ struct TradeLog;
 ENGINE_ENUM(ReactiveDataEnum, Player, Daily, Weekly, Session, Wave);
 
 /// The quest keys that the framework itself counts.
-ENGINE_ENUM(BaseQuestEnum, WatchAds);
+ENGINE_ENUM(BaseQuestEnum, WatchAds, SpendGold, SpendGem, CompleteQuest);
 
 /// The base of nearly every component of the framework: a view with the root's objects and the save data at hand.
 ///

@@ -6,6 +6,8 @@
 
 namespace Orvik {
 
+class IntegerSerializableDictionary;
+
 /// The period over which purchases of a shop item are counted.
 ENGINE_ENUM(StockType, None, Daily, LifeTime, Custom, Subscription, Weekly);
 
@@ -30,8 +32,11 @@ struct ShopPrice : Product {
 
     [[nodiscard]] ShopPrice CloneCurrent() const { return *this; }
 
-    /// Both raise `std::out_of_range` for the stock types that nothing counts. The progress is (bought, `stock`).
+    /// The period's purchases by item key; null without a limit. This and the next two raise `std::out_of_range` for
+    /// the stock types that nothing counts.
+    IntegerSerializableDictionary* BoughtCounts() const;
     bool IsInStock() const;
+    /// (bought, `stock`)
     Vec2Int GetProgress() const;
 
     /// The store's own text for a real-money price, else the amount.

@@ -8,4 +8,7 @@ namespace Orvik::OrvikExtensions {
 inline std::string LevelKey() { return "level_save"; }
 inline std::string GameKey() { return "game_save"; }
 
+/// Deletes every preference and save file. What is in memory stays as it is.
+void DeleteData();
+
 }  // namespace Orvik::OrvikExtensions

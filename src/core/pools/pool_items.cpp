@@ -1,0 +1,29 @@
+#include "core/pools/pool_items.h"
+
+#include "binding/actions/base_action_script.h"
+#include "binding/core/index_binding_script.h"
+#include "binding/core/toggle_script.h"
+
+namespace Orvik {
+
+ENGINE_REGISTER(BasicPoolItem, GenericPoolItem, PoolItemGeneric, PoolItemPoint);
+
+void BasicPoolItem::OnChanged(bool value) { OrvikExtensions::OnChanged(toggles, value); }
+
+void BasicPoolItem::OnChanged(int value) { OrvikExtensions::OnChanged(indexBindings, value); }
+
+void GenericPoolItem::SetParameter(const PointParameter& param) {
+    PoolItem::SetParameter(param);
+    OrvikExtensions::OnChanged(bindings, param.value);
+}
+
+void PoolItemGeneric::StartAction() { BaseActionScriptListExtensions::StartAction(actionScripts); }
+
+void PoolItemPoint::SetPoint(Orvik::Point point) {
+    point_ = point;
+    UpdatePos();
+}
+
+void PoolItemPoint::UpdatePos() { GetNode().SetPosition(adjustPos); }
+
+}  // namespace Orvik

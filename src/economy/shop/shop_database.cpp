@@ -1,0 +1,49 @@
+#include "economy/shop/shop_database.h"
+
+#include "core/kernel/root_view.h"
+#include "economy/products/product_system_action.h"
+
+namespace Orvik {
+
+ENGINE_REGISTER(SubscriptionItem, ShopDatabase, ShopDatabaseRemote);
+ENGINE_REGISTER_ENUMS(ProductSystemAction);
+
+namespace {
+
+/// A remote catalogue may have null entries.
+template <class T, class KeyOf>
+std::shared_ptr<T> FindByKey(const std::vector<std::shared_ptr<T>>& entries, int key, KeyOf keyOf) {
+    for (const std::shared_ptr<T>& entry : entries) {
+        if (entry && std::invoke(keyOf, *entry) == key) return entry;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ShopDatabase& ShopDatabase::Current() { return RootView::rootView()->ShopDatabase(); }
+
+std::shared_ptr<ShopItem> ShopDatabase::GetShopItem(int key) const { return FindByKey(shopItems, key, &ShopItem::Key); }
+
+std::shared_ptr<Offer> ShopDatabase::GetOffer(int key) const { return FindByKey(offers, key, &Offer::key); }
+
+std::shared_ptr<AdsItem> ShopDatabase::GetAdsItem(int key) const { return FindByKey(adsItems, key, &AdsItem::key); }
+
+std::shared_ptr<SubscriptionItem> ShopDatabase::GetSubscription(int key) const {
+    return FindByKey(subscriptionItems, key, &SubscriptionItem::key);
+}
+
+const StoreProductDescriptor* ShopDatabase::GetDescriptor(int key) const {
+    const auto found = std::ranges::find(storeProductDescriptors, key, &StoreProductDescriptor::key);
+    return found == storeProductDescriptors.end() ? nullptr : &*found;
+}
+
+std::optional<Product> ShopDatabase::GetReward(int enumAsInt) const {
+    if (HasIndex(rewards, enumAsInt)) return rewards[enumAsInt];
+    Log::Error(fmt::format("not found reward {}", enumAsInt));
+    return std::nullopt;
+}
+
+void ShopDatabase::PrintJson() const { Log::Info(ToJson(*this)); }
+
+}  // namespace Orvik
