@@ -1,4 +1,5 @@
 #include "foundation/boards/background_board_2d.h"
+#include "foundation/boards/background_board_3d.h"
 #include "foundation/collections/grid_helpers.h"
 #include "support/engine/world_test.h"
 
@@ -61,6 +62,23 @@ TEST_F(BackgroundBoardTest, TilesAreUsedAgainUntilTheyAreDeleted) {
     RunFrames();
     EXPECT_EQ(board->TileParent->ChildCount(), 10 * 10);
     EXPECT_EQ(board->BoundaryTileParent->ChildCount(), 0);
+}
+
+TEST_F(BackgroundBoardTest, AFloorIsBuiltRoundTheEmptyCells) {
+    const Ref<Node> node = Node::Create("Floor");
+    node->SetActive(false);
+    const Ref<BackgroundBoard3D> floor = node->AddComponent<BackgroundBoard3D>();
+    floor->container = Node::Create("Tiles", node);
+    for (int code = 0; code < 16; ++code) floor->tiles.prefabs.push_back(Make<BackgroundTile3D>());
+    node->SetActive(true);
+
+    floor->Test();
+    Grid<bool> map = MapOf({"#."});
+    floor->Init(map, 2);
+    EXPECT_EQ(map, MapOf({".#"}));
+    EXPECT_EQ(floor->tiles.CountAll(), 6);
+    EXPECT_EQ(floor->tiles.Get(1, 0)->GetNode().name, "point 2:1 : 1");
+    EXPECT_EQ(floor->tiles.Get(1, 0)->GetNode().Position(), Vec3(2, 0, 3));
 }
 
 }  // namespace
