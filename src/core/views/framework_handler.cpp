@@ -1,17 +1,11 @@
 #include "core/views/framework_handler.h"
 
+#include "foundation/collections/present_entries.h"
+
 namespace Orvik {
 
 ENGINE_REGISTER(FrameworkHandler);
 
-void FrameworkHandler::OnFirstRun() {
-    for (const Ref<BaseFrameworkView>& view : checkRegisterOnStart) {
-        if (view) {
-            view->CheckRegister();
-        } else {
-            Log::Error(Describe() + " lists a missing view");
-        }
-    }
-}
+void FrameworkHandler::OnFirstRun() { ForEachPresent(checkRegisterOnStart, &BaseView::CheckRegister); }
 
 }  // namespace Orvik

@@ -2,13 +2,17 @@
 
 #include "core/views/kernel_loaded_view.h"
 #include "sdk/analytics/fire_base_controller.h"
+#include "sdk/analytics/records/level_logs.h"
 #include "support/framework/framework_test.h"
 
 namespace Orvik {
 
+using testing::AllOf;
+using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace KernelProbes {
 
@@ -70,14 +74,12 @@ protected:
 TEST_F(KernelTest, ViewsRunBothPhasesInOrderAndServicesRegisterAfterASecond) {
     AddNode("Services", R"({"name": "Service", "components": {"KernelProbes::Service": {}}})");
     AddNode("Root", R"([{"name": "A", "components": {"KernelProbes::View": {}}},
-                        {"name": "Doomed", "components": {"KernelProbes::View": {}}},
                         {"name": "B", "components": {"KernelProbes::View": {}}},
                         {"name": "Hidden", "active": false, "components": {"KernelProbes::View": {}}}])");
     Launch();
-    EXPECT_THAT(TakeCalls(), ElementsAre("A registered", "Doomed registered", "B registered"));
+    EXPECT_THAT(TakeCalls(), ElementsAre("A registered", "B registered"));
 
     Kernel::WhenLoaded([] { Note(Root(), "callback"); });
-    Find<View>("Doomed")->Disposer().Clear();
     RunFrames();
     EXPECT_TRUE(Kernel::IsReady());
     EXPECT_THAT(TakeCalls(), ElementsAre("Root callback", "A loaded", "B loaded"));
@@ -92,15 +94,38 @@ TEST_F(KernelTest, ViewsRunBothPhasesInOrderAndServicesRegisterAfterASecond) {
     EXPECT_THAT(TakeCalls(), ElementsAre("Service registered"));
 }
 
+TEST_F(KernelTest, TheStartUpEventsReachTheFileWithTheEarlyOnesInOrder) {
+    Boot();
+    for (const char* booster : {"first_booster", "second_booster"}) {
+        Vostrel::VostrelLogUseBooster record;
+        record.name = booster;
+        record.Post();
+    }
+    EXPECT_EQ(AnalyticsFile(), "");
+
+    StartServices();
+    RunSeconds(6);
+    EXPECT_THAT(AnalyticsFile(), ContainsRegex("app_loading.*my_first_open.*device_segment.*LaunchApp.*app_loading"));
+    EXPECT_THAT(AnalyticsFile(), ContainsRegex("my_first_open.*first_booster.*second_booster"));
+
+    std::filesystem::remove(dataFolder / "analytics.jsonl");
+    Reboot();
+    StartServices();
+    EXPECT_THAT(AnalyticsFile(), AllOf(HasSubstr("LaunchApp"), Not(HasSubstr("device_segment"))));
+}
+
 TEST_F(KernelTest, ASlowServiceHoldsTheSecondPhaseBack) {
     AddSlowService();
+    AddNode("Root", R"([{"name": "Doomed", "components": {"KernelProbes::View": {}}},
+                        {"name": "Kept", "components": {"KernelProbes::View": {}}}])");
     Launch();
+    NodeNamed("Doomed")->Destroy();
     RunSeconds(12);
-    EXPECT_FALSE(Kernel::IsLoaded());
+    EXPECT_THAT(TakeCalls(), ElementsAre("Doomed registered", "Kept registered", "Slow registered"));
 
     Kernel::Resolve<Service>().SetInitialized(true);
     RunFrames();
-    EXPECT_TRUE(Kernel::IsLoaded());
+    EXPECT_THAT(TakeCalls(), ElementsAre("Kept loaded"));
     EXPECT_EQ(Log::CountOf(" is not ready "), 0);
 }
 
