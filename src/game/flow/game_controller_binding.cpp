@@ -1,0 +1,11 @@
+#include "game/flow/game_controller_binding.h"
+
+#include "animation/core/base_rx_animator.h"
+#include "binding/actions/base_checkers.h"
+#include "binding/core/index_binding_script.h"
+
+namespace Orvik {
+
+ENGINE_REGISTER(GameControllerBinding);
+
+}  // namespace Orvik
