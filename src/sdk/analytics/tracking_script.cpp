@@ -1,8 +1,10 @@
 #include "sdk/analytics/tracking_script.h"
 
-#include "core/kernel/kernel.h"
+#include "core/kernel/root_view.h"
 #include "sdk/ads/ads_manager.h"
 #include "sdk/analytics/analytic_tracker.h"
+#include "ui/screens/base_screen.h"
+#include "ui/screens/screen_root.h"
 
 namespace Orvik {
 
@@ -10,8 +12,16 @@ ENGINE_REGISTER(CustomGetTrackingScript, GetTrackingScript);
 
 namespace {
 
+/// Empty before the first screen shows, which a banner may precede.
+std::string CurrentScreenName() {
+    const Ref<RootView> root = RootView::rootView();
+    const Ref<BaseScreen> screen = root && root->screenRoot ? root->screenRoot->CurrentScreen() : nullptr;
+    return screen ? screen->ScreenName() : "";
+}
+
 std::optional<std::string> PlacementOf(AdTypeLog adType) {
     switch (adType) {
+        case AdTypeLog::banner: return CurrentScreenName();
         case AdTypeLog::interstitial: return Vostrel::VostrelAnalyticTracker::InterstitialLogName();
         case AdTypeLog::rewarded_video: return Vostrel::VostrelAnalyticTracker::RewardedLogName();
         default: return std::nullopt;
