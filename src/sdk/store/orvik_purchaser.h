@@ -12,6 +12,8 @@ public:
 
     const TypeInfo& GetThisType() const override { return TypeOf<BasePurchaser>(); }
     const std::vector<StoreProductDescriptor>& StoreProductDescriptors() const override;
+    /// The game controller answers a restore that the player asked for.
+    bool RestorePurchase(bool isAuto) override;
 
 protected:
     void OnInitializedSuccessfully() override { trueInitialized.Publish(true); }
