@@ -32,6 +32,7 @@ public:
 
 protected:
     void OnFirstRun() override { Load(); }
+    void Adopt(BaseDialog& dialog);
     void CheckStopInput();
     /// Empties the slot, and returns the dialog that was in it.
     Ref<BaseDialog> VacateSlot();

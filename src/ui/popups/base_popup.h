@@ -68,7 +68,7 @@ public:
     int Level() const { return level_; }
     /// On a layer, and not closing.
     bool IsShowing() const;
-    bool IsClosing() const { return closed_ != nullptr; }
+    bool IsClosing() const { return closing_ != nullptr; }
     /// `popupName`, or the class's name in lower case.
     std::string PopupName() const;
     Ref<Orvik::LocationManager> LocationManager() const { return locationManager; }
@@ -119,15 +119,23 @@ protected:
 private:
     friend class PopupManager;
 
+    /// One close, from its request to its end.
+    struct Closing {
+        Subject<> ended;
+        Subscription animation;
+        bool inHandler = false;
+    };
+
     static PopupManager& Manager();
     Ref<BasePopupDependency> DependencyOfClass(const TypeInfo& type) const;
 
     Completion BeginClosing(bool closeUiBlock);
     void FinishClosing();
-    void EndClosing(std::shared_ptr<Subject<>> closed);
+    void CloseNow();
+    void EndClosing(const std::shared_ptr<Closing>& closing);
+    void VacateLayer(int level, bool closeUiBlock);
     void LeaveLayer(int level, bool closeUiBlock);
     void FollowCloseRule();
-    void SetTakesTaps(bool takesTaps);
     bool GovernsTime() const;
     void ResumeTime();
 
@@ -135,12 +143,7 @@ private:
     WhenPopupClose whenClose_ = WhenPopupClose::Close;
     Action onClose_;
     bool onShowed_ = false;
-    /// There while a close is under way, and completed at its end.
-    std::shared_ptr<Subject<>> closed_;
-    Subscription outAnimation_;
-    /// The close has reached its handler. A show from inside the handler clears this.
-    bool leaving_ = false;
-    Ref<GraphicRaycaster> tapGate_;
+    std::shared_ptr<Closing> closing_;
 
     ENGINE_TYPE(BasePopup, BaseFrameworkView,
                 (testShow, locationManager, resumeIfPlayScreen, nativeAds, close, hasTopBar, onShowScripts,

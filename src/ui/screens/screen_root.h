@@ -154,7 +154,8 @@ private:
 
     Completion Cover();
     Completion Uncover();
-    void RunTransition(Completion steps);
+    int BeginSwitch();
+    void RunTransition(const Completion& steps);
     void ChangeScreen(BaseScreen& screen);
     void Reopen(BaseScreen& screen);
     void Unload();
