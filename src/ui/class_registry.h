@@ -20,7 +20,7 @@ public:
         return First([&](const Base& item) { return &item.GetType() == &type; });
     }
     Ref<Base> Named(std::string_view className) const {
-        return First([&](const Base& item) { return item.GetType().name == className; });
+        return First([&](const Base& item) { return item.GetType().Name() == className; });
     }
     template <class Predicate>
     Ref<Base> First(Predicate matches) const {

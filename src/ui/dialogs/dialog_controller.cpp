@@ -53,7 +53,7 @@ void DialogController::Register() {
         Adopt(dialog);
         Guarded("a dialog's registration", [&] {
             const TypeInfo& type = dialog.GetType();
-            if (screenContainer_.OfClass(type)) throw std::invalid_argument("there are two dialogs " + type.name);
+            if (screenContainer_.OfClass(type)) throw std::invalid_argument(fmt::format("two of {}", type.Name()));
             screenContainer_.Put(dialog);
             dialog.CheckRegister();
         });

@@ -50,7 +50,7 @@ void BasePopup::Load() {
     }
 }
 
-std::string BasePopup::PopupName() const { return popupName.empty() ? ToLower(GetType().name) : popupName; }
+std::string BasePopup::PopupName() const { return popupName.empty() ? ToLower(GetType().Name()) : popupName; }
 
 bool BasePopup::IsShowing() const {
     return std::ranges::any_of(Manager().OnShowingPopups(),

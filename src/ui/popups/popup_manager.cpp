@@ -99,7 +99,7 @@ Ref<BasePopup> PopupManager::ShowPopupNext(int popupEnum, WhenPopupClose whenClo
 bool PopupManager::PassesDuplicateGuard(const BasePopup& popup) {
     const auto [last, isFirst] = timing_.try_emplace(&popup.GetType(), Time::RealNow());
     if (!isFirst && Time::RealNow() - last->second <= kDuplicateSeconds) {
-        Log::Error("Duplicate invoke " + popup.GetType().qualifiedName);
+        Log::Error(fmt::format("Duplicate invoke {}", popup.GetType().qualifiedName));
         return false;
     }
     last->second = Time::RealNow();

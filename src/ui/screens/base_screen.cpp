@@ -27,7 +27,7 @@ bool& BaseScreen::IsInitialized() {
     return PerRun<Gate>().open;
 }
 
-std::string BaseScreen::ScreenName() const { return screenName.empty() ? ToLower(GetType().name) : screenName; }
+std::string BaseScreen::ScreenName() const { return screenName.empty() ? ToLower(GetType().Name()) : screenName; }
 
 void BaseScreen::Register() { OnHideHandler(); }
 

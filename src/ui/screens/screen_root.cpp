@@ -26,7 +26,7 @@ void ScreenRoot::Register(BaseScreen& screen) { dict_.Put(screen); }
 
 Ref<BaseScreen> ScreenRoot::ScreenOfClass(const TypeInfo& type) const {
     if (Ref<BaseScreen> screen = dict_.OfClass(type)) return screen;
-    throw std::out_of_range(fmt::format("no {} is registered", type.name));
+    throw std::out_of_range(fmt::format("no {} is registered", type.Name()));
 }
 
 Ref<BaseScreen> ScreenRoot::Resolve(int screenEnum) const {

@@ -181,7 +181,7 @@ void ScreenRoot::ClosePopupsAndDialogs() {
 
 void ScreenRoot::SetPlayScreen(bool isPlay) {
     isPlayScreen = isPlay;
-    OrvikExtensions::OnChanged(BaseGameController().OnPlayScreens, isPlay);
+    OrvikExtensions::OnChanged(BaseGameController().OnPlayScreens(), isPlay);
 }
 
 void ScreenRoot::Announce(BaseScreen& screen) {

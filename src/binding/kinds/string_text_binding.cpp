@@ -1,0 +1,43 @@
+#include "binding/kinds/string_text_binding.h"
+
+#include "engine/ui/graphics/label.h"
+
+namespace Orvik {
+
+ENGINE_REGISTER(BindingToStringTextChange);
+
+std::string RemoveMarkupTags(std::string_view text) {
+    std::string plain;
+    while (true) {
+        const std::size_t open = text.find('<');
+        const std::size_t close = text.find('>', open);
+        if (close == std::string_view::npos) return plain.append(text);
+        plain += text.substr(0, open);
+        text.remove_prefix(close + 1);
+    }
+}
+
+void BindingToStringTextChange::OnChanged(const std::string& value1, const std::string& value2) {
+    Output(Styled(Substitute(Format(), value1, value2)));
+}
+
+const std::string& BindingToStringTextChange::Format() {
+    constexpr std::string_view kPlaceholder = "{0}";
+    if (displayFormat.find(kPlaceholder) == std::string::npos) {
+        if (!displayFormat.empty()) Log::Info("DisplayFormat is not valid");
+        displayFormat = kPlaceholder;
+    }
+    return displayFormat;
+}
+
+std::string BindingToStringTextChange::Styled(std::string line) const {
+    if (upperCase) line = ToUpper(line);
+    return removeHtmlTag ? RemoveMarkupTags(line) : line;
+}
+
+void BindingToStringTextChange::Output(const std::string& line) {
+    if (text) text->text = line;
+    if (textMesh) textMesh->text = line;
+}
+
+}  // namespace Orvik
