@@ -36,8 +36,10 @@ std::string BindingToStringTextChange::Styled(std::string line) const {
 }
 
 void BindingToStringTextChange::Output(const std::string& line) {
-    if (text) text->text = line;
-    if (textMesh) textMesh->text = line;
+    if (!textMesh) textMesh = GetComponent<Label>();
+    const Ref<Label>& label = textMesh ? textMesh : text;
+    if (!label) return Log::Info("not found text");
+    label->text = line;
 }
 
 }  // namespace Orvik

@@ -11,7 +11,9 @@ ENGINE_REGISTER(PopupLocationItemToggle);
 
 void PopupLocationItemToggle::OnKernelLoaded() {
     if (!turnOffForDuplicate) return;
-    SubjectController::PopupChanged().Subscribe([this] { popupLevel2 ? CheckInPopup() : CheckOnScreen(); }).AddTo(*this);
+    SubjectController::PopupChanged()
+        .Subscribe([this] { popupLevel2 ? CheckInPopup() : CheckOnScreen(); })
+        .AddTo(*this);
 }
 
 void PopupLocationItemToggle::CheckInPopup() {

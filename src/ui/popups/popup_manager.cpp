@@ -16,12 +16,16 @@ constexpr float kDuplicateSeconds = 1;
 
 /// By `InScreenPopupEnum`.
 constexpr std::array<std::string_view, 29> kStockClasses{
-    "PopupPause",          "PopupSetting",       "PopupShop",       "PopupPolicy",           "PopupRateUs",
-    "PopupDailyQuest",     "PopupDailyReward",   "PopupProfile",    "PopupLeaderBoard_Fake", "PopupSkin",
-    "PopupAchievement",    "PopupSpin",          "PopupReceiveReward", "PopupOpenBox",       "PopupThankYouRateUs",
-    "PopupGameOver",       "PopupVip",           "PopupQuest",      "PopupTest",             "PopupCustomByIndex",
-    "PopupStartLevel",     "PopupPack",          "PopupQuitGame",   "PopupNoAds",            "PopupComingSoon",
-    "PopupChallenger",     "PopupInform",        "PopupCongratulation", "PopupScreen"};
+    "PopupPause",          "PopupSetting",       "PopupShop",
+    "PopupPolicy",         "PopupRateUs",        "PopupDailyQuest",
+    "PopupDailyReward",    "PopupProfile",       "PopupLeaderBoard_Fake",
+    "PopupSkin",           "PopupAchievement",   "PopupSpin",
+    "PopupReceiveReward",  "PopupOpenBox",       "PopupThankYouRateUs",
+    "PopupGameOver",       "PopupVip",           "PopupQuest",
+    "PopupTest",           "PopupCustomByIndex", "PopupStartLevel",
+    "PopupPack",           "PopupQuitGame",      "PopupNoAds",
+    "PopupComingSoon",     "PopupChallenger",    "PopupInform",
+    "PopupCongratulation", "PopupScreen"};
 static_assert(kStockClasses.size() == static_cast<std::size_t>(InScreenPopupEnum::PopupScreen) + 1);
 
 ScreenRoot& Host() { return BaseFrameworkView::ScreenRoot(); }
