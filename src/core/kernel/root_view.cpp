@@ -8,6 +8,7 @@
 #include "core/saves/reactive_player_data.h"
 #include "core/settings/game_setting.h"
 #include "economy/shop/shop_database.h"
+#include "game/flow/base_game_controller.h"
 #include "sdk/ads/ads_manager.h"
 #include "sdk/analytics/fire_base_controller.h"
 #include "sdk/store/base_purchaser.h"
@@ -57,16 +58,25 @@ void RootView::OnCreate() {
     PerRun<RootState>().rootView = this;
     Kernel::OnCreate();
 
+    gameController->CheckRegister();
     audioManager->CheckRegister();
     poolManager->CheckRegister();
+    gameController->CheckShowBannerAds();
+
+    const auto onFetched = [this](bool fetched) { gameController->OnRemoteConfigFetched(fetched); };
+    Resolve<FireBaseController>().RemoteConfigReady().Add(onFetched).AddTo(*this);
+    onFetched(false);
 }
 
-void RootView::LoadParameterValueRetriever() {}
+void RootView::LoadParameterValueRetriever() { SetParameterValueRetriever(gameController); }
 
-void RootView::OnUpdateRemote([[maybe_unused]] const TypeInfo& type) {}
+void RootView::OnUpdateRemote(const TypeInfo& type) {
+    if (&type == &TypeOf<Orvik::GameSetting>()) gameController->ClearGameSetting();
+}
 
 void RootView::OnKernelLoaded() {
     Kernel::OnKernelLoaded();
+    SubjectController::UpdateUserProperty().Subscribe([this] { gameController->UpdateUserProperty(); }).AddTo(*this);
     OrvikKernel::EventKernelLoaded().Publish(true);
 
     ++View::PlayerData().openTimes;
@@ -86,6 +96,9 @@ void RootView::WatchDailyQuests() {
     const auto announceFinished = [this, &day](int key) {
         if (day.dailyQuestNewlyFinished[key] || !GameSetting().IsQuestFinish(key)) return;
         day.dailyQuestNewlyFinished.Set(key, true);
+        if (const auto notice = gameController->GetQuestNotification(key)) {
+            SubjectController::InGameNotification().Publish(*notice);
+        }
     };
     day.dailyQuestChecker.DataUpdated.Subscribe(checkBadge).AddTo(*this);
     day.dailyQuestData.DataUpdated.Subscribe(announceFinished).AddTo(*this);
@@ -132,6 +145,10 @@ void RootView::LogShopItem(const std::string& shopItemName, const std::vector<Sh
         fireBase->EventSpendVirtualCurrency(shopItemName, price.amount, ToLower(EnumName(price.quantity)), "");
     }
     Log::Info("orvik : LogShopItem:" + shopItemName);
+}
+
+void RootView::LogShopItem(int shopItemKey, const std::vector<ShopPrice>& prices) {
+    LogShopItem("ShopItem_" + BaseGameControllerExtension::GetName(BuiltInEnumType::ShopItemKey, shopItemKey), prices);
 }
 
 }  // namespace Orvik

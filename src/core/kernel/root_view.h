@@ -70,7 +70,8 @@ private:
     std::shared_ptr<Orvik::ShopDatabase> shopDatabase_;
 
     ENGINE_TYPE(RootView, Kernel,
-                (audioManager, poolManager, pauseMoving, onTutorial, gameState, orvikLogVirtualCurrency))
+                (gameController, audioManager, poolManager, pauseMoving, onTutorial, gameState,
+                 orvikLogVirtualCurrency))
 };
 
 }  // namespace Orvik

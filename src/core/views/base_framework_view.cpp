@@ -10,6 +10,7 @@
 #include "devtools/testing_settings.h"
 #include "economy/shop/shop_database.h"
 #include "foundation/reflection/reflection_extension.h"
+#include "game/flow/base_game_controller.h"
 
 namespace Orvik {
 
@@ -75,6 +76,7 @@ ScreenRoot& BaseFrameworkView::ScreenRoot() { return *RootView::rootView()->scre
 BaseGameController& BaseFrameworkView::BaseGameController() { return *RootView::rootView()->gameController; }
 PoolManager& BaseFrameworkView::PoolManager() { return *RootView::rootView()->poolManager; }
 GameSetting& BaseFrameworkView::GameSetting() { return RootView::rootView()->GameSetting(); }
+int BaseFrameworkView::LevelInt() { return BaseGameController().Level(); }
 
 ReactivePlayerData& BaseFrameworkView::PlayerData() {
     auto& player = PerRun<Records>().player;

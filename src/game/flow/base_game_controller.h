@@ -253,12 +253,16 @@ public:
     virtual void CheckLogVirtualCurrency(const Trade& trade);
     void LogUseBooster(const std::string& name);
 
-    // Members by name, for bindings: a field of the controller's actual type, or a registered getter that returns a
-    // reference. Null when there is none; `CastError` when it holds something else.
+    // Members by name, for bindings: a field of the controller's actual type, or a registered getter of a
+    // reactive value. Null when there is none; `CastError` when it holds something else.
 
     template <class T>
     T* GetRootViewProperty(std::string_view propertyName) {
-        return ReflectionExtension::Cast<T>(Member(propertyName));
+        const Value self = ValueOfObject(*this);
+        const std::optional<std::any> result = self.Call(propertyName);
+        if (!result) return ReflectionExtension::Cast<T>(self.Field(propertyName));
+        if (T* const* property = std::any_cast<T*>(&*result)) return *property;
+        throw CastError(fmt::format("{} is not of the wanted type", propertyName));
     }
     virtual Reactive<int>* GetRootViewProperty(std::string_view propertyName);
     virtual Reactive<float>* GetRootViewPropertyFloat(std::string_view propertyName);
@@ -305,9 +309,12 @@ protected:
     virtual void OnStartGame();
     virtual void PlayOnStartMusic();
     virtual void CheckShowPackAfterInitGame(int levelInt);
-    /// Runs `start` after `delay` scaled seconds, or at once when there is no delay. Only the latest start counts: one
-    /// that still waits is called off by the next, and by a retry or a quit.
+    /// Runs `start` after `delay` scaled seconds, and never before the next frame. The old board is abandoned first, so
+    /// only the latest start counts.
     void ScheduleStart(float delay, Action start);
+    /// Until the next start of play, the board takes no input and can be neither won nor lost. What was still to come
+    /// of its start or its end is called off.
+    void AbandonBoard();
 
     /// Called on the frames in which input is valid and the pointer goes down, is held or goes up.
     virtual void OnInputUpdate() = 0;
@@ -327,40 +334,45 @@ protected:
     virtual void HandlerGameOverAfter();
     virtual void GameEndHandler();
 
+    /// Pauses the game under the popup of that class. Null, with the game not paused, when the popup does not come.
+    Ref<BasePopup> PauseUnderPopup(std::string_view className);
     /// The game's tuning, or the defaults when it has none.
     const Orvik::BaseCurrentGameSetting& Tuning() const;
     /// Saves the player's record with the change, and stops at level 0.
     static void SetPlayerLevel(int level);
 
+    /// Null before the second start phase.
     Ref<AdsManager> adsManager_;
 
 private:
-    bool OpensInLevel() const;
+    bool OpensInLevel();
     void RegisterDisplayProperty(std::vector<int> remap);
     void SetFrameRate() const;
     void LoadGameUi();
     void InputHandle();
     void RefillEnergy();
-    void LoseBoard();
-    void AbandonBoard();
+    void StopFinishing();
+    bool IsBoardLive() const { return baseGameState() == BaseGameState::Playing && !boardAbandoned_; }
+    void ShowPack(int key);
     bool BroadcastNotEnough(Quantity currency);
-    Value Member(std::string_view name);
 
     Subscription inputDisposable_;
     Subscription pendingInput_;
-    Subscription pendingStart_;
-    Subscription finishingWin_;
+    /// The routine that leads from a won or lost board to its popup.
+    Subscription finishing_;
+    SubscriptionGroup pendingSteps_;
     std::vector<Product> equip_;
     std::shared_ptr<Orvik::GameSetting> gameSetting_;
     std::shared_ptr<Orvik::InGameSetting> inGameSetting_;
     std::shared_ptr<Orvik::ShopItem> shopItem_;
     bool disableInput_ = false;
+    bool boardAbandoned_ = false;
     bool stop_ = false;
     bool rateUsShowed_ = false;
 
     ENGINE_TYPE(BaseGameController, BaseFrameworkView,
                 (setting, autoStart, cam, customDailyDataSetting, gameState, binding, eventBinding, BoardBusy,
-                 musicOnStartGame, musicOnGameEnd))
+                 musicOnStartGame, musicOnGameEnd, CustomDisplayProperty, baseGameStateProperty))
 };
 
 }  // namespace Orvik

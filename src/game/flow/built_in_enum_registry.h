@@ -16,8 +16,7 @@ public:
 
 private:
     BuiltInEnumType enumType_ = BuiltInEnumType::NONE;
-    std::vector<std::string> names_;
-    std::vector<int> values_;
+    std::vector<EnumMember> members_;
 };
 
 /// Names the game's integer keys for logs, analytics and texts. The game controller fills it when it registers.

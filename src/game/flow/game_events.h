@@ -15,4 +15,7 @@ ENGINE_ENUM(GameActionEvent, None = -1, Pause = 0, Resume = 1, Quit = 2, Retry =
             SavePlayerData = 13, ForceRetry = 14, Continue = 15, DeleteGameSave = 16, UpdateDisplayGameData = 17,
             ClearMoves = 18, AddSave = 19, SkipTutorial = 20, PrepareToReadyToPlay = 21, SkipLevel = 22);
 
+/// The keys of `BaseGameController::HandlerBuiltInAction` that every game has.
+ENGINE_ENUM(BaseBuiltInAction, StartGame, FocusUnfinishedBuilder);
+
 }  // namespace Orvik

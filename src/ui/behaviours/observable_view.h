@@ -17,8 +17,6 @@ public:
     virtual void ResetView() { GetNode().SetActive(false); }
     void AnimIn() { ForEachPresent(anims, &BaseRxAnimator::Animator_In); }
     void LogCustomInt(int value) override { Observable({value}).Subscribe(); }
-
-protected:
     virtual Routine Ie(std::vector<int> values) = 0;
 
     ENGINE_TYPE(ObservableView, BaseActionScript, (anims, paramBinds))

@@ -64,6 +64,10 @@ public:
         CheckRegister();
         return screenContainer_.OfClass(TypeOf<T>()).template As<T>();
     }
+    Ref<BaseDialog> Resolve(std::string_view className) {
+        CheckRegister();
+        return screenContainer_.Named(className);
+    }
     /// The first dialog of a class derived from `T`.
     template <class T>
     Ref<T> ResolveDirty() {

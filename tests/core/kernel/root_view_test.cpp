@@ -26,7 +26,7 @@ TEST_F(RootViewTest, AFinishedQuestIsAnnouncedOnce) {
     SetGameSetting(R"({"dailyQuestItems": [{"key": 5, "reward": {"parameter": 3}}]})");
     Boot();
     int announcements = 0;
-    DailyData().dailyQuestNewlyFinished.DataUpdated.Subscribe([&] { ++announcements; });
+    SubjectController::InGameNotification().Subscribe([&] { ++announcements; });
 
     BaseFrameworkView::FillQuest(5, 2);
     EXPECT_EQ(announcements, 0);
