@@ -5,8 +5,8 @@
 #include "core/saves/reactive_player_daily_data.h"
 #include "core/saves/reactive_player_data.h"
 #include "core/saves/session_data.h"
-#include "core/views/base_framework_view.h"
 #include "engine/device/system.h"
+#include "game/flow/base_game_controller.h"
 
 namespace Orvik {
 
@@ -29,10 +29,16 @@ Ref<AudioManager> Audio() {
     return root ? root->audioManager : nullptr;
 }
 
+void TellGameController(int sound) {
+    const Ref<RootView> root = RootView::rootView();
+    if (root && root->gameController) root->gameController->OnPlaySound(sound);
+}
+
 }  // namespace
 
 void ShortHand::PlaySound(int sound) {
     if (const Ref<AudioManager> audio = Audio()) audio->Play(sound);
+    TellGameController(sound);
 }
 
 void ShortHand::PlaySound(int sound, float delay) {
@@ -48,6 +54,7 @@ void ShortHand::PlaySoundLimit(int sound, float delay, float limit) {
 }
 
 int ShortHand::PlaySoundPool(int sound, bool loop) {
+    TellGameController(sound);
     const Ref<AudioManager> audio = Audio();
     return audio ? audio->PlayPool(sound, loop) : -1;
 }

@@ -3,6 +3,7 @@
 #include "binding/actions/base_action_script.h"
 #include "binding/core/index_binding_script.h"
 #include "binding/core/toggle_script.h"
+#include "game/flow/base_game_controller.h"
 
 namespace Orvik {
 
@@ -24,6 +25,6 @@ void PoolItemPoint::SetPoint(Orvik::Point point) {
     UpdatePos();
 }
 
-void PoolItemPoint::UpdatePos() { GetNode().SetPosition(adjustPos); }
+void PoolItemPoint::UpdatePos() { GetNode().SetPosition(BaseGameController().GetPos(Point()) + adjustPos); }
 
 }  // namespace Orvik

@@ -2,6 +2,7 @@
 
 #include "animation/core/base_rx_animator.h"
 #include "core/saves/reactive_player_data.h"
+#include "foundation/scene/screen_space.h"
 
 namespace Orvik {
 
@@ -22,6 +23,10 @@ void WorldToCanvasPoolItem::OnRent() {
 void WorldToCanvasPoolItem::SetParameter(const PointParameter& param) {
     PoolItem::SetParameter(param);
     ForEachPresent(handlers, [&](ParameterHandlerScript& handler) { handler.SetParameter(param); });
+}
+
+void WorldToCanvasPoolItem::SetPosFromWorld(Vec3 worldPosition) {
+    GetNode().SetAnchoredPosition(FrameworkExtensions::WorldToPositionInCanvas(worldPosition));
 }
 
 void WorldToCanvasPoolItem::Action() { BaseActionScriptListExtensions::StartAction(handlers); }

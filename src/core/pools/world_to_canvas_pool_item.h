@@ -40,6 +40,7 @@ public:
 
     void OnRent() override;
     void SetParameter(const PointParameter& param) override;
+    virtual void SetPosFromWorld(Vec3 worldPosition);
 
     /// Starts the handlers.
     void Action();

@@ -7,9 +7,9 @@
 #include "core/saves/reactive_player_weekly_data.h"
 #include "core/settings/game_setting.h"
 #include "core/utilities/sdk_extensions.h"
-#include "core/views/base_framework_view.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/save_files.h"
+#include "game/flow/base_game_controller.h"
 
 namespace Orvik {
 
@@ -96,7 +96,11 @@ void ReactivePlayerDailyData::Clear() {
     UIDebugLog::Log(fmt::format("Clear {}", GetType().Name()), LogType::Service);
 }
 
-void ReactivePlayerDailyData::NewCustomPropertyList() { BaseLoadReactiveData::NewCustomPropertyList(); }
+void ReactivePlayerDailyData::NewCustomPropertyList() {
+    BaseLoadReactiveData::NewCustomPropertyList();
+    const Ref<RootView> root = RootView::rootView();
+    if (root && root->gameController) root->gameController->OnDailyDataCustomPropertyCreated(customPropertyList);
+}
 
 bool ReactivePlayerDailyData::FinishOnlineGift() const {
     return onlineGiftStep >= Count(BaseFrameworkView::GameSetting().onlineRewards);

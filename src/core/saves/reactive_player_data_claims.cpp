@@ -1,8 +1,8 @@
 #include "core/events/subject_controller.h"
 #include "core/saves/reactive_player_daily_data.h"
 #include "core/saves/reactive_player_data.h"
-#include "core/views/base_framework_view.h"
 #include "economy/shop/shop_database.h"
+#include "game/flow/base_game_controller.h"
 #include "game/flow/game_events.h"
 
 namespace Orvik {
@@ -42,6 +42,8 @@ std::optional<ClaimedProduct> ReactivePlayerData::Claim(const Product& reward, b
             SetWindowEnd(index, std::max(CustomDateTime.at(index), DateTime::Now()).AddSeconds(amount));
             break;
         case Quantity::EquipData: ClaimEquipment(claimed, isPreSave); break;
+        case Quantity::EventItem: View::BaseGameController().ClaimEventItem(claimed.parameter, index, amount); break;
+        case Quantity::Stock: View::BaseGameController().AddStock(index, amount); break;
         case Quantity::Achievement: achievementChecker.Add(index, amount); break;
         case Quantity::Quest:
             if (live) View::DailyData().dailyQuestChecker.Set(index, true);
@@ -52,6 +54,8 @@ std::optional<ClaimedProduct> ReactivePlayerData::Claim(const Product& reward, b
         case Quantity::TutorialSkip:
             if (index == 0) {
                 tutorialStep += amount;
+            } else if (live) {
+                View::BaseGameController().SkipTutorial(index, amount);
             }
             break;
         case Quantity::CustomProduct:

@@ -1,7 +1,7 @@
 #include "core/saves/trade.h"
 
 #include "core/saves/reactive_player_data.h"
-#include "core/views/base_framework_view.h"
+#include "game/flow/base_game_controller.h"
 
 namespace Orvik {
 
@@ -78,6 +78,8 @@ std::optional<std::vector<ClaimedProduct>> Trade::Claim() {
     return BaseFrameworkView::PlayerData().Claim(products_);
 }
 
-void Trade::CheckLog() { logged_ = true; }
+void Trade::CheckLog() {
+    if (!std::exchange(logged_, true)) BaseFrameworkView::BaseGameController().CheckLogVirtualCurrency(*this);
+}
 
 }  // namespace Orvik

@@ -5,9 +5,9 @@
 #include "core/saves/reactive_player_data.h"
 #include "core/saves/session_data.h"
 #include "core/settings/game_setting.h"
-#include "core/views/base_framework_view.h"
 #include "economy/shop/shop_database.h"
 #include "foundation/timing/calendar.h"
+#include "game/flow/base_game_controller.h"
 #include "sdk/ads/ads_manager.h"
 
 namespace Orvik {
@@ -73,7 +73,7 @@ bool Offer::IsOfferActive() const {
 
 bool Offer::IsRuleMet() const {
     switch (ruleEnum) {
-        case OfferRuleEnum::GameLogicDecide: break;
+        case OfferRuleEnum::GameLogicDecide: return View::BaseGameController().IsOfferOkayToShow(key);
         case OfferRuleEnum::ActiveAfterTime: return Time::Now() > amountTime;
         case OfferRuleEnum::PlayTimes: return View::PlayerData().playTimes > playTimes;
     }

@@ -4,6 +4,8 @@
 #include "core/saves/reactive_player_daily_data.h"
 #include "core/saves/reactive_player_data.h"
 #include "core/views/base_framework_view.h"
+#include "game/flow/built_in_enum_registry.h"
+#include "game/flow/built_in_enum_type.h"
 #include "sdk/analytics/fire_base_controller.h"
 
 namespace Orvik {
@@ -30,7 +32,7 @@ QuestState BaseQuestItem::StateWhileUnclaimed() const {
 
 void BaseQuestItem::LogClaim(const std::string& eventName, const std::string& namePrefix) const {
     const Product reward = GetReward();
-    const std::string name = namePrefix + EnumName(static_cast<BaseQuestEnum>(Key()));
+    const std::string name = namePrefix + BaseGameControllerExtension::GetName(BuiltInEnumType::QuestEnum, Key());
     Kernel::Resolve<FireBaseController>().LogEvent(
         eventName, LogParameters{{ToLower(EnumName(reward.quantity)), reward.amount}, {"name", name}});
 }

@@ -2,8 +2,8 @@
 
 #include "core/kernel/root_view.h"
 #include "core/saves/reactive_player_data.h"
-#include "core/views/base_framework_view.h"
 #include "economy/shop/shop_database.h"
+#include "game/flow/base_game_controller.h"
 
 namespace Orvik {
 
@@ -18,7 +18,11 @@ TradeLog EarnLog(const ShopItemLog& log, const TradeLogEarn& source, const std::
 
 }  // namespace
 
-ShopPrice ShopItem::Price() const { return price; }
+ShopPrice ShopItem::Price() const {
+    if (price.quantity != Quantity::CustomProduct) return price;
+    const std::optional<Orvik::Product> custom = BaseFrameworkView::BaseGameController().GetCustomProduct(price);
+    return Require(custom, "the game has no such custom price").ToShopPrice(price.priceKey);
+}
 
 bool ShopItem::IsInStock() const { return Price().IsInStock(); }
 

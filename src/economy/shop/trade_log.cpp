@@ -1,5 +1,7 @@
 #include "economy/shop/trade_log.h"
 
+#include "game/flow/built_in_enum_registry.h"
+#include "game/flow/built_in_enum_type.h"
 #include "sdk/analytics/records/ad_logs.h"
 
 namespace Orvik {
@@ -8,8 +10,8 @@ ENGINE_REGISTER(TradeLog, TradeLogAds);
 ENGINE_REGISTER_ENUMS(LogPlacement, LogItemType);
 
 Vostrel::VostrelLogVideoRewarded TradeLogAds::CreateDefaultLogRewarded() const {
-    return Vostrel::VostrelLogCreator::CreateDefaultLogRewarded(adsLog, EnumName(static_cast<LogItemType>(itemType)),
-                                                                itemId);
+    return Vostrel::VostrelLogCreator::CreateDefaultLogRewarded(
+        adsLog, BaseGameControllerExtension::GetName(BuiltInEnumType::LogItemType, itemType), itemId);
 }
 
 }  // namespace Orvik

@@ -4,8 +4,8 @@
 #include "core/saves/reactive_player_data.h"
 #include "core/saves/reactive_player_weekly_data.h"
 #include "core/saves/session_data.h"
-#include "core/views/base_framework_view.h"
 #include "foundation/collections/weighted_picks.h"
+#include "game/flow/base_game_controller.h"
 
 namespace Orvik {
 
@@ -51,6 +51,8 @@ LongSerializableDictionary& AdsItem::AdsTimeTick() const {
 }
 
 AdsItemState AdsItem::GetState() const {
+    if (!BaseFrameworkView::BaseGameController().GetCustomCondition(customCondition))
+        return AdsItemState::ConditionNotValid;
     if (!IsInStock()) return AdsItemState::Complete;
     if (AdsRewardCounter()[key] >= std::max(1, countToGetReward)) return AdsItemState::Receivable;
     return DateTime::Now() >= DateTime(AdsTimeTick()[key]) ? AdsItemState::WatchAds : AdsItemState::Wait;

@@ -5,6 +5,8 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_utility.h"
+#include "game/flow/base_game_controller.h"
+#include "ui/screens/screen_root.h"
 
 namespace Orvik::OrvikExtensions {
 
@@ -38,3 +40,12 @@ void RectDrawLine(const Ref<Node>& line, const Ref<Node>& from, const Ref<Node>&
 }
 
 }  // namespace Orvik::OrvikExtensions
+
+namespace Orvik::FrameworkExtensions {
+
+Vec2 WorldToPositionInCanvas(Vec3 worldPosition) {
+    return OrvikExtensions::WorldToAnchorPos(BaseFrameworkView::BaseGameController().cam, worldPosition,
+                                             BaseFrameworkView::ScreenRoot().CanvasSize());
+}
+
+}  // namespace Orvik::FrameworkExtensions

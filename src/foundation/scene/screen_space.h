@@ -27,3 +27,10 @@ void DrawLine(const Ref<Node>& line, Point from, Point to);
 void RectDrawLine(const Ref<Node>& line, const Ref<Node>& from, const Ref<Node>& to);
 
 }  // namespace Orvik::OrvikExtensions
+
+namespace Orvik::FrameworkExtensions {
+
+/// From the centre of the screen host's canvas, as the game controller's camera sees the point.
+Vec2 WorldToPositionInCanvas(Vec3 worldPosition);
+
+}  // namespace Orvik::FrameworkExtensions

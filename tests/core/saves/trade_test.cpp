@@ -3,14 +3,29 @@
 #include "core/saves/pre_save.h"
 #include "core/saves/reactive_player_daily_data.h"
 #include "core/saves/reactive_player_data.h"
+#include "game/flow/dummy_base_game_controller.h"
 #include "support/framework/framework_test.h"
 
 namespace Orvik {
 namespace {
 
+class TradeWatcher : public DummyBaseGameController {
+public:
+    int logged = 0;
+    int eventPoints = 0;
+
+    void CheckLogVirtualCurrency(const Trade& /*trade*/) override { ++logged; }
+    void ClaimEventItem(int /*eventType*/, int /*eventKey*/, int amount) override { eventPoints += amount; }
+
+    ENGINE_TYPE(TradeWatcher, DummyBaseGameController, ())
+};
+
+ENGINE_REGISTER(TradeWatcher);
+
 class TradeTest : public FrameworkTest {
 protected:
     void SetUp() override {
+        Configure("Game", R"({"DummyBaseGameController": null, "TradeWatcher": {}})");
         Boot();
         PlayerData().gold.Set(100);
     }
@@ -31,6 +46,7 @@ TEST_F(TradeTest, IsSpentOnceAndThenClaimedOnce) {
     EXPECT_EQ(trade.Claim()->size(), 2u);
     EXPECT_FALSE(trade.Claim());
     EXPECT_EQ(Wallet(PlayerData()), Vec2Int(60, 6));
+    EXPECT_EQ(Find<TradeWatcher>()->logged, 1);
 }
 
 TEST_F(TradeTest, AnUnaffordableOneGrantsNothingEvenIfTheGoldComesLater) {
@@ -56,6 +72,7 @@ TEST_F(TradeTest, APreSaveChangesTheFileAndNothingLive) {
     EXPECT_EQ(SavedWallet(), Vec2Int(60, 3));
     EXPECT_EQ(Wallet(PlayerData()), Vec2Int(100, 0));
     EXPECT_EQ(DailyData().GetCustomProperty(2).Value(), 0);
+    EXPECT_EQ(Find<TradeWatcher>()->eventPoints, 0);
 }
 
 TEST_F(TradeTest, EverySaveCountsOverlappingRewardsExactlyOnce) {
@@ -79,9 +96,11 @@ TEST_F(TradeTest, EverySaveCountsOverlappingRewardsExactlyOnce) {
 }
 
 TEST_F(TradeTest, OneThatReachesBeyondThePlayersFileSurvivesAKillWhole) {
-    const auto trade = std::make_shared<Trade>(price, std::vector{gems, {Quantity::CustomDailyProperty, 1, 2}});
+    const auto trade = std::make_shared<Trade>(
+        price, std::vector{gems, {Quantity::CustomDailyProperty, 1, 2}, {Quantity::EventItem, 4}});
     OrvikDataHelper::PreSave(trade);
     EXPECT_FALSE(trade->Claim());
+    EXPECT_EQ(Find<TradeWatcher>()->eventPoints, 4);
     RunFrames();
     Reboot();
 
