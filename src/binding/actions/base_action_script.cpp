@@ -30,8 +30,8 @@ float BaseActionScript::Delay() {
 }
 
 void BaseActionScript::StartAction() {
-    if (const float delay = Delay(); delay > 0) {
-        After(delay, [this] { DoAction(); });
+    if (Delay() > 0) {
+        After(Delay(), [this] { DoAction(); });
     } else {
         DoAction();
     }

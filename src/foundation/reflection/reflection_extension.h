@@ -44,6 +44,26 @@ void SetPrivateFieldValue(const TypeInfo& type, std::string_view field, auto& ob
     if (T* target = GetPrivateFieldValue<T>(type, field, obj)) *target = std::move(value);
 }
 
+/// The field of that name, or else what the getter of that name refers to, as a `T`. The member may also be of one of
+/// the classes `Derived`. Null when there is no such member.
+template <class T, class... Derived>
+T* GetMember(const Reflected& object, std::string_view name) {
+    const Value self = ValueOfObject(object);
+    const Value field = self.Field(name);
+    const std::optional<std::any> result = field ? std::nullopt : self.Call(name);
+    if (!field && !result) return nullptr;
+
+    const auto as = [&]<class Held>() -> T* {
+        if (field) return field.As<Held>();
+        Held* const* pointer = std::any_cast<Held*>(&*result);
+        return pointer ? *pointer : nullptr;
+    };
+    for (T* member : {as.template operator()<T>(), as.template operator()<Derived>()...}) {
+        if (member) return member;
+    }
+    throw CastError(fmt::format("{} is not of the wanted type", name));
+}
+
 inline const MethodInfo* GetPrivateMethod(const TypeInfo& type, std::string_view field) {
     return type.FindMethod(field);
 }

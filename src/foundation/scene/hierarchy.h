@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/collections/grid.h"
+#include "foundation/collections/present_entries.h"
 #include "foundation/collections/sequence.h"
 
 namespace Engine {
@@ -10,16 +11,16 @@ class StateMachine;
 /// Showing, moving and clearing nodes. "Active" here is a node's own flag.
 namespace Orvik::OrvikExtensions {
 
-/// For a list of nodes or of components.
+/// For a list of nodes or of components. A missing entry is logged and skipped.
 template <class T>
-void SetActive(std::vector<Ref<T>> list, bool value) {
-    for (const Ref<T>& element : list) {
+void SetActive(const std::vector<Ref<T>>& list, bool value) {
+    ForEachPresent(list, [value](T& element) {
         if constexpr (std::is_same_v<T, Node>) {
-            element->SetActive(value);
+            element.SetActive(value);
         } else {
-            element->GetNode().SetActive(value);
+            element.GetNode().SetActive(value);
         }
-    }
+    });
 }
 
 template <class T>
