@@ -12,6 +12,7 @@
 #include "sdk/ads/ads_manager.h"
 #include "sdk/analytics/fire_base_controller.h"
 #include "sdk/store/base_purchaser.h"
+#include "ui/screens/screen_root.h"
 
 namespace Orvik {
 
@@ -61,6 +62,7 @@ void RootView::OnCreate() {
     gameController->CheckRegister();
     audioManager->CheckRegister();
     poolManager->CheckRegister();
+    screenRoot->Setup();
     gameController->CheckShowBannerAds();
 
     const auto onFetched = [this](bool fetched) { gameController->OnRemoteConfigFetched(fetched); };

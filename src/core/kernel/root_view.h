@@ -70,7 +70,7 @@ private:
     std::shared_ptr<Orvik::ShopDatabase> shopDatabase_;
 
     ENGINE_TYPE(RootView, Kernel,
-                (gameController, audioManager, poolManager, pauseMoving, onTutorial, gameState,
+                (gameController, screenRoot, audioManager, poolManager, pauseMoving, onTutorial, gameState,
                  orvikLogVirtualCurrency))
 };
 

@@ -27,7 +27,9 @@ void BaseDialog::Show() {
     OrvikExtensions::SetParentAndExpand(GetNode(), parent->Container(), /*setFirstSibling=*/false, /*setActive=*/true);
     AudioManager().Play(soundIn);
     if (!isOverride_) {
-        if (!isCurrent) parent->CloseAll();
+        // Out of the slot first, so that it is not announced as closed.
+        if (isCurrent) parent->SetCurrentDialog(nullptr);
+        parent->CloseAll();
         parent->SetCurrentDialog(this);
         parent->OnShow(showBlockUi);
     }

@@ -88,6 +88,12 @@ void FrameworkTest::SetRemote(std::string_view json) {
 
 void FrameworkTest::Launch() { Scenes::LoadText("main", scene_->json.dump()); }
 
+std::string FrameworkTest::SaveMainScene() const {
+    const std::filesystem::path file = dataFolder / "main_scene.json";
+    std::ofstream(file) << scene_->json;
+    return file.string();
+}
+
 void FrameworkTest::Boot() {
     Launch();
     ASSERT_TRUE(RunUntil(Kernel::IsLoaded)) << "the host did not load";

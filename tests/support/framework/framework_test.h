@@ -41,6 +41,8 @@ protected:
 
     /// Loads the scene and runs no frame.
     void Launch();
+    /// Writes the scene to a file, for an intro scene to load, and returns its path.
+    std::string SaveMainScene() const;
     /// Launches and runs to the kernel-loaded step, which takes one frame. The services have not registered yet.
     void Boot();
     /// Runs on until the services have registered and the first remote fetch has ended: a little over a second.
