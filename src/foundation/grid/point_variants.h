@@ -25,6 +25,10 @@ struct PointWithVector3 : Point {
     PointWithVector3(Point p, Vec3 value) : Point(p), value(value) {}
 
     static PointWithVector3 From(Point p, Vec3 vec) { return {p, vec}; }
+    /// With the world position that the running game gives the cell.
+    static PointWithVector3 Create2(Point p);
+    static PointWithVector3 Create2(int c, int r) { return Create2(Point(c, r)); }
+    static PointWithVector3 Create2(Vec2Int vec) { return Create2(vec.x, vec.y); }
     PointWithVector3 Clone2() const { return *this; }
 
     ENGINE_TYPE(PointWithVector3, Point, (value))

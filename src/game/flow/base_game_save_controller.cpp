@@ -166,9 +166,7 @@ void BaseGameSaveController::ClearMovesThenRestartGame() {
     for (const int key : GameSaveKeyClear()) Require(CurrentSave()).Set(key, 0);
     SaveCurrentGameSave();
 
-    PopupManager& popups = *ScreenRoot().popupManager;
-    if (!popups.AnyPopupShow()) return SetupLastState();
-    popups.CloseCurrentPopupAsObservable().Subscribe([this] { FinishRestart(); }).AddTo(*this);
+    ScreenRoot().popupManager->CloseCurrentPopupAsObservable().Subscribe([this] { FinishRestart(); }).AddTo(*this);
 }
 
 /// The popup that has closed may have been the one that paused the game.

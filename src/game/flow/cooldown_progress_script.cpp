@@ -36,7 +36,7 @@ void CooldownProgressScript::SetProgressing(bool progressing) {
 }
 
 void CooldownProgressScript::SetBar(float fraction) {
-    if (IsPresent(progressScript, "progressScript is null")) progressScript->OnChanged(fraction);
+    if (progressScript) progressScript->OnChanged(fraction);
 }
 
 }  // namespace Orvik
