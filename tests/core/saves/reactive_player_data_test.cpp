@@ -16,6 +16,7 @@ protected:
     void SetUp() override {
         SetShop(R"({"subscriptionItems": [{"key": 2, "activeDays": 7}]})");
         Boot();
+        PlayerData().energy.Set(0);  // The controller grants some each day.
     }
 };
 
