@@ -107,9 +107,12 @@ void RootView::WatchDailyQuests() {
     day.dailyQuestData.DataUpdated.Subscribe(checkBadge).AddTo(*this);
 }
 
+Value RootView::FindField(std::string_view name) const {
+    return name == "testEnable" ? ValueOf(testEnable()) : ValueOf(*this).Field(name);
+}
+
 Value RootView::Member(std::string_view name) {
-    if (name == "testEnable") return ValueOf(testEnable());
-    const Value member = ValueOf(*this).Field(name);
+    const Value member = FindField(name);
     if (!member) Log::Error(fmt::format("Error : {} is not a Property/Field", name));
     return member;
 }

@@ -48,6 +48,9 @@ public:
         throw CastError(fmt::format("RootView has no {} of that type", propertyName));
     }
 
+    /// Empty when there is no such field.
+    Value FindField(std::string_view name) const;
+
     void LogAds(const std::string& logName);
     void LogAds(int adsKey);
     void LogShopItem(const std::string& shopItemName, const std::vector<ShopPrice>& prices);

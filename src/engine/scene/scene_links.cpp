@@ -86,9 +86,19 @@ Json ParseAsset(std::string_view file) {
     }
 }
 
+/// A component may share its name with a type that is not one, such as an enumeration of the game.
+static const TypeInfo* FindComponentType(std::string_view name) {
+    if (const TypeInfo* type = FindType(name)) return type;
+    const auto fits = [name](const TypeInfo* type) {
+        return type->Name() == name && type->DerivesFrom(TypeOf<Component>());
+    };
+    const std::vector<const TypeInfo*>& types = RegisteredTypes();
+    return std::ranges::count_if(types, fits) == 1 ? *std::ranges::find_if(types, fits) : nullptr;
+}
+
 ComponentKey::ComponentKey(std::string_view key) {
     const std::size_t hash = key.find('#');
-    type = FindType(key.substr(0, hash));
+    type = FindComponentType(key.substr(0, hash));
     ordinal = hash == std::string_view::npos ? 1 : ParseInt(key.substr(hash + 1)).value_or(0);
     if (!type || !type->DerivesFrom(TypeOf<Component>()) || ordinal < 1) {
         throw DataError(fmt::format("there is no component type \"{}\"", key));
