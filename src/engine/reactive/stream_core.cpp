@@ -5,9 +5,13 @@
 
 #include "engine/object/component.h"
 #include "engine/object/errors.h"
+#include "engine/object/per_run.h"
 
 namespace Engine::Detail {
 namespace {
+
+/// The links of a cold stream hold each other until it ends, so one that is still under way has to end with the world.
+struct ColdSubscribers : SubscriptionGroup {};
 
 class Cold final : public Source {
 public:
@@ -20,6 +24,7 @@ public:
             ReportException("starting a stream");
             sink->Complete();
         }
+        if (!sink->HasEnded()) PerRun<ColdSubscribers>().Add(Subscription(sink));
     }
 
 private:

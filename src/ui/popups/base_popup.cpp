@@ -170,8 +170,8 @@ Completion BasePopup::BeginClosing(bool closeUiBlock) {
 
     const auto closing = closing_ = std::make_shared<Closing>();
     TurnGraphicRaycast(false);
-    closing->animation =
-        ObservableAnim_Out(level_, closeUiBlock).Subscribe(WhileAlive([this, closing] { EndClosing(closing); }));
+    const auto end = [this, closing] { EndClosing(closing); };
+    closing->animation = ObservableAnim_Out(level_, closeUiBlock).Subscribe(end).AddTo(*this);
     return Completion::When(closing->ended);
 }
 
