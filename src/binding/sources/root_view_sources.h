@@ -35,9 +35,6 @@ class ToggleBindingSourceRootView : public BindingSourceRootView {
 public:
     Toggles scripts;
 
-    /// An editing aid: a new set-active toggle on this node becomes the only script.
-    void AddSetActive();
-
 protected:
     void OnKernelLoaded() override;
 

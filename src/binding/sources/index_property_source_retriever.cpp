@@ -1,0 +1,39 @@
+#include "binding/sources/index_property_source_retriever.h"
+
+#include "binding/actions/property_change_scripts.h"
+
+namespace Orvik {
+
+ENGINE_REGISTER(IndexPropertySourceRetriever, IndexPropertySourceRetrieverSimple);
+ENGINE_REGISTER_METHODS(IndexPropertySourceRetriever, UpdateData, TestChange);
+
+void IndexPropertySourceRetriever::Register() {
+    if (!disable && FollowsChanges()) Property().Subscribe([this](int value) { UpdateData(value); }).AddTo(*this);
+}
+
+void IndexPropertySourceRetriever::OnEnable() {
+    if (PushesOnEnable()) Refresh();
+}
+
+void IndexPropertySourceRetriever::OnKernelLoaded() {
+    if (disable) return;
+    if (!changeScripts.empty()) HandOver(Property(), changeScripts);
+    WatchEvents(*this, [this] { Refresh(); });
+}
+
+void IndexPropertySourceRetriever::Refresh() {
+    if (!disable) UpdateData(Property().Value());
+}
+
+void IndexPropertySourceRetriever::UpdateData(int val) {
+    if (!disable) Push(val, Property(), {});
+}
+
+void IndexPropertySourceRetriever::Log(int value) const { Log::Info(std::to_string(value)); }
+
+void IndexPropertySourceRetriever::LogCustom() {
+    static_cast<PropertySelector&>(convert) = *this;
+    static_cast<PropertyBindLists&>(convert.bind) = *this;
+}
+
+}  // namespace Orvik
