@@ -132,6 +132,10 @@ Routine BaseRxAnimator::InAndThenOut() {
     co_await ThisDoAnimate_Out();
 }
 
+void BaseRxAnimator::SetActiveIfManaged(bool active) {
+    if (settings.deactiveAfterOut) GetNode().SetActive(active);
+}
+
 void BaseRxAnimator::ResetAnimation(bool setActive) {
     if (setActive) Activate();
     Tweens::Kill(GetNode());
@@ -172,20 +176,19 @@ void BaseRxAnimator::InvokeCallBack() {
         SubjectController::OnPointParameterCallBack().Publish(*parameter);
 }
 
-void BaseRxAnimator::TriggerStartParticle() {
-    ForEachPresent(settings.onStartParticleSystems, [](ParticleSystem& particles) {
+void BaseRxAnimator::RestartParticles(const ParticleSystems& systems) {
+    ForEachPresent(systems, [](ParticleSystem& particles) {
         particles.GetNode().SetActive(true);
         particles.Stop();
         particles.Play();
     });
 }
 
-void BaseRxAnimator::TriggerStopParticle() { ForEachPresent(settings.onStartParticleSystems, &ParticleSystem::Stop); }
-
-void BaseRxAnimator::TurnOffStartParticle() {
-    ForEachPresent(settings.onStartParticleSystems,
-                   [](ParticleSystem& particles) { particles.GetNode().SetActive(false); });
+void BaseRxAnimator::HideParticles(const ParticleSystems& systems) {
+    ForEachPresent(systems, [](ParticleSystem& particles) { particles.GetNode().SetActive(false); });
 }
+
+void BaseRxAnimator::TriggerStopParticle() { ForEachPresent(settings.onStartParticleSystems, &ParticleSystem::Stop); }
 
 void BaseRxAnimator::TriggerAfterInParticle(float delay) {
     if (settings.afterInParticleSystems.empty()) return;
@@ -199,8 +202,19 @@ void BaseRxAnimator::TriggerAfterInParticle(float delay) {
     });
 }
 
+void BaseRxAnimator::StartInSound(float delay) {
+    if (GetNode().ActiveInHierarchy()) PlaySounds(settings.animInClip, settings.animInSound, delay);
+}
+
+void BaseRxAnimator::StartOutSound(float delay) {
+    if (GetNode().ActiveInHierarchy()) PlaySounds(settings.animOutClip, settings.animOutSound, delay);
+}
+
+void BaseRxAnimator::StartInSoundAt(WhenSoundStart moment, float delay) {
+    if (settings.whenSoundStartIn == moment) StartInSound(delay);
+}
+
 void BaseRxAnimator::PlaySounds(const AudioClip& clip, int sound, float delay) {
-    if (!GetNode().ActiveInHierarchy()) return;
     if (!clip && sound == 0) return;
     const auto play = [clip, sound] {
         if (clip) AudioManager().Play(clip, 1);

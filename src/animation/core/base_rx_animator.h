@@ -78,15 +78,23 @@ protected:
     void ReplaceRun(const Completion& work, RunEnds ends);
     /// The usual in-then-out.
     Routine InAndThenOut();
+    /// Shows or hides the node if the settings leave that to the animator.
+    void SetActiveIfManaged(bool active);
 
-    void TriggerStartParticle();
+    static void RestartParticles(const ParticleSystems& systems);
+    static void HideParticles(const ParticleSystems& systems);
+    void TriggerStartParticle() { RestartParticles(settings.onStartParticleSystems); }
     void TriggerStopParticle();
-    void TurnOffStartParticle();
+    void TurnOffStartParticle() { HideParticles(settings.onStartParticleSystems); }
     /// The delay is in scaled seconds.
     void TriggerAfterInParticle(float delay);
     /// Silent while the node is hidden.
-    void StartInSound(float delay = 0) { PlaySounds(settings.animInClip, settings.animInSound, delay); }
-    void StartOutSound(float delay = 0) { PlaySounds(settings.animOutClip, settings.animOutSound, delay); }
+    void StartInSound(float delay = 0);
+    void StartOutSound(float delay = 0);
+    /// Starts the in sound if the settings ask for it at this moment.
+    void StartInSoundAt(WhenSoundStart moment, float delay = 0);
+    /// Also while the node is hidden.
+    void PlaySounds(const AudioClip& clip, int sound, float delay = 0);
     void InvokeAfterInAction();
     virtual void InvokeCallBack();
 
@@ -100,7 +108,6 @@ private:
     Routine RoutineOf(Leg leg);
     Routine Drive(Routine routine, bool pushesOutToggles, RunEnds ends);
     void ForEachOther(const std::function<void(BaseRxAnimator&)>& visit);
-    void PlaySounds(const AudioClip& clip, int sound, float delay);
 
     Action afterAnimationInAction_;
     Subscription run_;

@@ -17,6 +17,7 @@ class ToggleScript;
 struct PointParameter;
 
 using Animators = std::vector<Ref<BaseRxAnimator>>;
+using ParticleSystems = std::vector<Ref<ParticleSystem>>;
 
 ENGINE_ENUM(WhenSoundStart, OnStartAnim, OnStartMove, OnStartFade, OnStartScale, OnFinishMove, OnFinishFade,
             OnFinishScale);
@@ -61,8 +62,8 @@ struct RxAnimatorSharedSetting {
 
     /// How long before the end of the in the after-in particles start.
     float particleTimeAdjust = 0;
-    std::vector<Ref<ParticleSystem>> afterInParticleSystems;
-    std::vector<Ref<ParticleSystem>> onStartParticleSystems;
+    ParticleSystems afterInParticleSystems;
+    ParticleSystems onStartParticleSystems;
 
     /// In real seconds.
     float DelayBeforeIn() const;

@@ -45,6 +45,7 @@ public:
 
 protected:
     virtual void Trigger(bool value) = 0;
+    void SetCurrentValue(bool value) { currentValue_ = value; }
 
 private:
     void Push(bool value, bool logsMissingAnimators);

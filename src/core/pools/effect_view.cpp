@@ -1,6 +1,6 @@
 #include "core/pools/effect_view.h"
 
-#include "animation/core/base_rx_animator.h"
+#include "animation/timing/activation_animators.h"
 #include "binding/core/index_binding_script.h"
 #include "core/audio/short_hand.h"
 #include "core/kernel/kernel.h"
@@ -21,8 +21,21 @@ void EffectView::OnEnable() {
 void EffectView::OnRent() {
     ParameterOnRentPoolItem::OnRent();
     OrvikVibration::Vibration(timeVibrateAndroid);
+    ForEachPresent(delayActives, [this](RxAnimatorActivate& part) {
+        part.Deactivate();
+        if (const float delay = part.RandomDelay(); delay > 0) {
+            part.After(delay, [&part] { part.Activate(); }).AddTo(UntilReturned());
+        } else {
+            part.Activate();
+        }
+    });
     if (destroyAfter > 0) After(destroyAfter, [this] { Return(); }).AddTo(UntilReturned());
     ForEachPresent(animationScripts, &BaseRxAnimator::Animator_InThenOut);
+}
+
+void EffectView::Return() {
+    ParameterOnRentPoolItem::Return();
+    ForEachPresent(delayActives, &BaseRxAnimator::Deactivate);
 }
 
 void EffectView::SetIndex(int index) {

@@ -7,6 +7,7 @@ namespace Orvik {
 
 class BaseRxAnimator;
 class IndexBindingScriptBase;
+class RxAnimatorActivate;
 
 class ParameterOnRentPoolItem : public PoolItem {
 public:
@@ -29,6 +30,8 @@ public:
     std::vector<Ref<BaseRxAnimator>> animationScripts;
     std::vector<Ref<IndexBindingScriptBase>> indexBindings;
     std::vector<Ref<IndexBindingScriptBase>> indexBindings2;
+    /// Parts that appear after their own random delay.
+    std::vector<Ref<RxAnimatorActivate>> delayActives;
     std::int64_t timeVibrate = 0;
     /// In milliseconds.
     std::int64_t timeVibrateAndroid = 0;
@@ -37,6 +40,7 @@ public:
     int lastIndex = -1;
 
     void OnRent() override;
+    void Return() override;
     void SetParams(const Point3Float& /*para*/) override {}
 
     void SetIndex(int index);
@@ -48,7 +52,7 @@ public:
     void TestRentSetIndex(int i);
 
     ENGINE_TYPE(EffectView, ParameterOnRentPoolItem,
-                (destroyAfter, soundEnum, playSoundAfter, animationScripts, indexBindings, indexBindings2, timeVibrate,
+                (destroyAfter, soundEnum, playSoundAfter, animationScripts, indexBindings, indexBindings2, delayActives, timeVibrate,
                  timeVibrateAndroid, test, testOnRent, lastIndex))
 
 protected:

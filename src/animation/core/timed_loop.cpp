@@ -1,0 +1,18 @@
+#include "animation/core/timed_loop.h"
+
+namespace Orvik {
+
+Wait WaitIfPositive(float seconds, Clock clock) {
+    return seconds > 0 ? Seconds(seconds, clock) : Until([] { return true; });
+}
+
+Routine TimedLoop(float seconds, FirstStep first, std::function<void(float)> step, Clock clock) {
+    for (float elapsed = 0; elapsed < seconds;) {
+        if (first == FirstStep::NextFrame) co_await NextFrame();
+        elapsed += Time::Delta(clock);
+        step(TimeFraction(elapsed, seconds));
+        if (first == FirstStep::Now) co_await NextFrame();
+    }
+}
+
+}  // namespace Orvik
