@@ -19,16 +19,11 @@ struct Hinge {
 
 Hinge EdgeTowards(int direction, Vec2 size, Vec2 angles) {
     switch (direction) {
-        case kForward:
-            return {{0, 0, size.y}, {1, 0, 0}, angles.y};
-        case kRight:
-            return {{size.x, 0, 0}, {0, 0, 1}, -angles.x};
-        case kBackward:
-            return {{0, 0, -size.y}, {1, 0, 0}, -angles.y};
-        case kLeft:
-            return {{-size.x, 0, 0}, {0, 0, 1}, angles.x};
-        default:
-            throw std::out_of_range("direction");
+        case kForward: return {{0, 0, size.y}, {1, 0, 0}, angles.y};
+        case kRight: return {{size.x, 0, 0}, {0, 0, 1}, -angles.x};
+        case kBackward: return {{0, 0, -size.y}, {1, 0, 0}, -angles.y};
+        case kLeft: return {{-size.x, 0, 0}, {0, 0, 1}, angles.x};
+        default: throw std::out_of_range("direction");
     }
 }
 
@@ -67,7 +62,9 @@ Routine RotateAroundScript::OnHit(int direction) {
 }
 
 void RotateAroundScript::LogCustom() { Tip(GetNode(), EdgeTowards(kRight, size, rotateAngle), 1, Vec3(0)); }
-void RotateAroundScript::LogCustomInt(int /*value*/) { Tip(GetNode(), EdgeTowards(kForward, size, rotateAngle), 1, Vec3(0)); }
+void RotateAroundScript::LogCustomInt(int /*value*/) {
+    Tip(GetNode(), EdgeTowards(kForward, size, rotateAngle), 1, Vec3(0));
+}
 
 Routine TiltObjectScript::OnHit(int direction) {
     if (Busy) co_return;
@@ -96,7 +93,8 @@ void TiltObjectScript::LogCustomInt(int value) {
 
 void TiltingLeftRight::Hit(int leftOrRight) {
     reaction_.Dispose();
-    reaction_ = StartWorldRoutine(Rock(GetNode(), SideEdge(*this, leftOrRight == 0), time, GetNode().Position())).AddTo(*this);
+    reaction_ =
+        StartWorldRoutine(Rock(GetNode(), SideEdge(*this, leftOrRight == 0), time, GetNode().Position())).AddTo(*this);
 }
 
 void TiltingLeftRight::LogCustom() { Tip(GetNode(), SideEdge(*this, true), 1, Vec3(0)); }

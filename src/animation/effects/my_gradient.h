@@ -5,7 +5,8 @@
 
 namespace Orvik {
 
-/// Colours the graphic on its node from `StartColor`, at the top or the left, to `EndColor`, in place of its own colour.
+/// Colours the graphic on its node from `StartColor`, at the top or the left, to `EndColor`, in place of its own
+/// colour.
 class MyGradient : public Component, public MeshEffect {
 public:
     ENGINE_NESTED_ENUM(Type, Vertical, Horizontal);

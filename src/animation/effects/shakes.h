@@ -34,7 +34,8 @@ private:
     ENGINE_TYPE(Shake, BaseFrameworkView, (curve, duration, delay))
 };
 
-ENGINE_ENUM(CameraShakeEnum, NoneShake, Shake1, Shake2, Shake3, ExplostionShake = 10, BossDieStartShake, ShakeMiniBossDead, NormalShake);
+ENGINE_ENUM(CameraShakeEnum, NoneShake, Shake1, Shake2, Shake3, ExplostionShake = 10, BossDieStartShake,
+            ShakeMiniBossDead, NormalShake);
 
 struct ShakeDescriptor {
     CameraShakeEnum ShakeEnum = CameraShakeEnum::NoneShake;
@@ -45,7 +46,8 @@ struct ShakeDescriptor {
     float FadeIn = 1;
     float FadeOut = 1;
 
-    ENGINE_RECORD(ShakeDescriptor, (ShakeEnum, PositionInfluence, RotationInfluence, Magnitude, Roughnes, FadeIn, FadeOut))
+    ENGINE_RECORD(ShakeDescriptor,
+                  (ShakeEnum, PositionInfluence, RotationInfluence, Magnitude, Roughnes, FadeIn, FadeOut))
 };
 
 /// Shakes the camera by named presets.

@@ -21,20 +21,17 @@ Tween RxAnimatorLeg::Pace(const Tween& tween, Clock clock) const {
 
 Vec3 RxAnimatorMove::GetTarget(const Node& transform, bool local, Vec3 startPos) const {
     switch (type) {
-        case AnimatorMoveType::SpecificPosition:
-            return OrvikExtensions::RemoveZ(value);
+        case AnimatorMoveType::SpecificPosition: return OrvikExtensions::RemoveZ(value);
         case AnimatorMoveType::ParentPosition:
             return local || !transform.Parent() ? Vec3(0) : FlatPosition(*transform.Parent(), false);
-        case AnimatorMoveType::CurrentPosition:
-            return FlatPosition(transform, local);
+        case AnimatorMoveType::CurrentPosition: return FlatPosition(transform, local);
         case AnimatorMoveType::LocationManager:
             if (const Ref<Node> anchor = BaseFrameworkView::ScreenRoot().GetLocation(locationEnum)) {
                 return FlatPosition(*anchor, local);
             }
             Log::Error("not found location");
             return Vec3(0);
-        case AnimatorMoveType::AddPosition:
-            return startPos + value;
+        case AnimatorMoveType::AddPosition: return startPos + value;
     }
     throw std::out_of_range("type");
 }

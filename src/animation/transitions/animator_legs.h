@@ -29,7 +29,8 @@ struct RxAnimatorLeg {
 };
 
 struct RxAnimatorMove : RxAnimatorLeg {
-    static constexpr std::array Display{"active", "type", "value", "time", "delay", "beforeAfterDelay", "ease", "locationEnum"};
+    static constexpr std::array Display{"active",           "type", "value",       "time", "delay",
+                                        "beforeAfterDelay", "ease", "locationEnum"};
 
     AnimatorMoveType type = AnimatorMoveType::SpecificPosition;
     Vec3 value{0};
@@ -41,7 +42,8 @@ struct RxAnimatorMove : RxAnimatorLeg {
     /// Where `locationEnum` lies in the space of the node's parent; nothing while the screen has no such place.
     std::optional<Vec3> LocationBeside(const Node& node) const;
 
-    ENGINE_RECORD(RxAnimatorMove, (active, type, value, time, delay, beforeAfterDelay, ease, locationEnum, useCurve, curve))
+    ENGINE_RECORD(RxAnimatorMove,
+                  (active, type, value, time, delay, beforeAfterDelay, ease, locationEnum, useCurve, curve))
 };
 
 struct RxAnimatorScale : RxAnimatorLeg {
@@ -55,7 +57,8 @@ struct RxAnimatorScale : RxAnimatorLeg {
 };
 
 struct RxAnimatorFade : RxAnimatorLeg {
-    static constexpr std::array Display{"active", "turnOffRayCast", "value", "time", "delay", "delay", "beforeAfterDelay", "ease"};
+    static constexpr std::array Display{"active", "turnOffRayCast",   "value", "time", "delay",
+                                        "delay",  "beforeAfterDelay", "ease"};
 
     /// A canvas group takes no taps until it has faded in, nor once it begins to fade out.
     bool turnOffRayCast = true;

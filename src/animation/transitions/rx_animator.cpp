@@ -9,7 +9,8 @@ namespace {
 
 /// The other types leave the node where it is.
 bool MovesOut(const RxAnimatorMove& leg) {
-    return leg.active && (leg.type == AnimatorMoveType::SpecificPosition || leg.type == AnimatorMoveType::LocationManager);
+    return leg.active &&
+           (leg.type == AnimatorMoveType::SpecificPosition || leg.type == AnimatorMoveType::LocationManager);
 }
 
 }  // namespace
@@ -184,7 +185,9 @@ Routine RxAnimator::PlayInAndOut() {
     co_await PlayOut();
 }
 
-Routine RxAnimator::PlayNext() { return settings.nextInThenOut ? settings.nextInThenOut->DoAnimate_InThenOut() : Routine(); }
+Routine RxAnimator::PlayNext() {
+    return settings.nextInThenOut ? settings.nextInThenOut->DoAnimate_InThenOut() : Routine();
+}
 
 // Legs
 
@@ -196,8 +199,9 @@ void RxAnimator::StartInLegs() {
     }
     if (scaleIn.active) {
         StartInSoundAt(OnStartScale);
-        scaleIn.Pace(Tweens::Scale(GetNode(), startScale_, scaleIn.time))
-            .OnComplete(WhileAlive([this] { StartInSoundAt(OnFinishScale); }));
+        scaleIn.Pace(Tweens::Scale(GetNode(), startScale_, scaleIn.time)).OnComplete(WhileAlive([this] {
+            StartInSoundAt(OnFinishScale);
+        }));
     }
     if (fadeIn.active) {
         StartInSoundAt(OnStartFade);
@@ -216,7 +220,8 @@ void RxAnimator::StartOutLegs() {
     if (MovesOut(moveOut)) StartMove(moveOut, moveOut.value);
     if (scaleOut.active) {
         const int passes = scaleOut.pop ? 2 : 1;
-        scaleOut.Pace(Tweens::Scale(GetNode(), scaleOut.value, scaleOut.time / passes)).SetLoops(passes, Tween::Loop::Yoyo);
+        scaleOut.Pace(Tweens::Scale(GetNode(), scaleOut.value, scaleOut.time / passes))
+            .SetLoops(passes, Tween::Loop::Yoyo);
     }
     if (fadeOut.active) {
         if (fadeOut.turnOffRayCast) alpha_.SetTakesTaps(false);
@@ -226,7 +231,8 @@ void RxAnimator::StartOutLegs() {
 
 Tween RxAnimator::StartMove(const RxAnimatorMove& leg, Vec3 to) {
     return leg.Pace(position_.MoveTo(to, leg.time)).OnUpdate(WhileAlive([this] {
-        ForEachPresent(updatePoses, [this](RxAnimatorUpdatePos& follower) { follower.SetLocalPos(GetNode().LocalPosition()); });
+        ForEachPresent(updatePoses,
+                       [this](RxAnimatorUpdatePos& follower) { follower.SetLocalPos(GetNode().LocalPosition()); });
     }));
 }
 

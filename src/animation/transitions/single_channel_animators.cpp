@@ -31,7 +31,8 @@ Routine RxScaleIn::ThisDoAnimate_In() {
     SetActiveIfManaged(true);
     StartInSoundAt(WhenSoundStart::OnStartScale);
     GetNode().SetLocalScale(scaleIn.value);
-    co_await TimedLoop(scaleIn.time, FirstStep::NextFrame, [this](float share) { GetNode().SetLocalScale(ScaleAt(share)); });
+    co_await TimedLoop(scaleIn.time, FirstStep::NextFrame,
+                       [this](float share) { GetNode().SetLocalScale(ScaleAt(share)); });
     StartInSoundAt(WhenSoundStart::OnFinishScale);
 }
 

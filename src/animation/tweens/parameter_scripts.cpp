@@ -39,14 +39,9 @@ void BaseTweenParameterScript::SetParam(Point3Float parameter) {
 bool BaseTweenParameterScript::Begin() {
     switch (type) {
         case TweenType::FromCurrentToPos1ThenPos2:
-        case TweenType::FromCurrentToPos2ThenPos1:
-            return type == CurrentToPos2();
-        case TweenType::FromPos1ToPos2:
-            GetNode().SetLocalPosition(pos1);
-            return true;
-        case TweenType::FromPos2ToPos1:
-            GetNode().SetLocalPosition(pos2);
-            return false;
+        case TweenType::FromCurrentToPos2ThenPos1: return type == CurrentToPos2();
+        case TweenType::FromPos1ToPos2: GetNode().SetLocalPosition(pos1); return true;
+        case TweenType::FromPos2ToPos1: GetNode().SetLocalPosition(pos2); return false;
     }
     throw std::out_of_range("type");
 }

@@ -36,12 +36,9 @@ void RxTweenScript::ApplyT(float t) {
     lastT = t;
     const Vec3 blend = Lerp(to1, to2, t);
     switch (type) {
-        case Type::LocalPosition:
-            return GetNode().SetLocalPosition(blend);
-        case Type::LocalEuler:
-            return GetNode().SetLocalEulerAngles(blend);
-        case Type::LocalScale:
-            return GetNode().SetLocalScale(blend);
+        case Type::LocalPosition: return GetNode().SetLocalPosition(blend);
+        case Type::LocalEuler: return GetNode().SetLocalEulerAngles(blend);
+        case Type::LocalScale: return GetNode().SetLocalScale(blend);
         case Type::AnchoredPosition:
             return (rectTransform ? *rectTransform : GetNode()).SetAnchoredPosition(Vec2(blend));
     }

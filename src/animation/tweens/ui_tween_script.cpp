@@ -38,19 +38,13 @@ Routine UITweenScript::Move(TweenData step) {
     Node& node = GetNode();
     const Vec3 position(step.position, 0);
     switch (step.tweenTarget) {
-        case TweenTarget::WorldPosition:
-            co_await Tweens::Move(node, position, step.time).AddTo(run_);
-            co_return;
-        case TweenTarget::LocalPosition:
-            co_await Tweens::LocalMove(node, position, step.time).AddTo(run_);
-            co_return;
+        case TweenTarget::WorldPosition: co_await Tweens::Move(node, position, step.time).AddTo(run_); co_return;
+        case TweenTarget::LocalPosition: co_await Tweens::LocalMove(node, position, step.time).AddTo(run_); co_return;
         case TweenTarget::AddPosition:
             co_await Tweens::LocalMove(node, node.LocalPosition() + position, step.time).AddTo(run_);
             co_return;
         case TweenTarget::ScreenPosition:
-        case TweenTarget::StayDoNothing:
-            co_await Seconds(step.time);
-            co_return;
+        case TweenTarget::StayDoNothing: co_await Seconds(step.time); co_return;
     }
     throw std::out_of_range("tweenTarget");
 }

@@ -52,8 +52,8 @@ public:
     void TestRentSetIndex(int i);
 
     ENGINE_TYPE(EffectView, ParameterOnRentPoolItem,
-                (destroyAfter, soundEnum, playSoundAfter, animationScripts, indexBindings, indexBindings2, delayActives, timeVibrate,
-                 timeVibrateAndroid, test, testOnRent, lastIndex))
+                (destroyAfter, soundEnum, playSoundAfter, animationScripts, indexBindings, indexBindings2, delayActives,
+                 timeVibrate, timeVibrateAndroid, test, testOnRent, lastIndex))
 
 protected:
     void OnEnable() override;

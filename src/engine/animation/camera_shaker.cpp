@@ -7,15 +7,21 @@ namespace Engine {
 ENGINE_REGISTER(CameraShaker);
 
 Vec3 CameraShakeInstance::Amount() const {
-    const float strength = elapsed < fadeIn ? TimeFraction(elapsed, fadeIn) : 1 - TimeFraction(elapsed - fadeIn, fadeOut);
+    const float strength =
+        elapsed < fadeIn ? TimeFraction(elapsed, fadeIn) : 1 - TimeFraction(elapsed - fadeIn, fadeOut);
     const auto noise = [along = seed + elapsed * roughness](float row) { return glm::perlin(Vec2(along, row)); };
     return Vec3(noise(0.5f), noise(10.5f), noise(20.5f)) * magnitude * strength;
 }
 
-std::shared_ptr<CameraShakeInstance> CameraShaker::ShakeOnce(float magnitude, float roughness, float fadeIn, float fadeOut) {
+std::shared_ptr<CameraShakeInstance> CameraShaker::ShakeOnce(float magnitude, float roughness, float fadeIn,
+                                                             float fadeOut) {
     constexpr float kSeeds = 100;
-    return shakes_.emplace_back(std::make_shared<CameraShakeInstance>(CameraShakeInstance{
-        .magnitude = magnitude, .roughness = roughness, .fadeIn = fadeIn, .fadeOut = fadeOut, .seed = Random::Range(0.0f, kSeeds)}));
+    return shakes_.emplace_back(
+        std::make_shared<CameraShakeInstance>(CameraShakeInstance{.magnitude = magnitude,
+                                                                  .roughness = roughness,
+                                                                  .fadeIn = fadeIn,
+                                                                  .fadeOut = fadeOut,
+                                                                  .seed = Random::Range(0.0f, kSeeds)}));
 }
 
 void CameraShaker::OnUpdate() {
