@@ -1,0 +1,76 @@
+#include "binding/probes.h"
+#include "binding/values/boolean_retrievers.h"
+#include "binding/values/int_retrievers.h"
+#include "binding/values/parameter_scripts.h"
+#include "binding/values/product_retrievers.h"
+#include "core/saves/reactive_player_data.h"
+
+namespace Orvik {
+namespace {
+
+using testing::ElementsAre;
+using ValueRetrieversTest = ProbeTest;
+
+TEST_F(ValueRetrieversTest, AnItemReadsItsPlaceAndTakesOneOfItsTwoAdjustments) {
+    BaseFrameworkView::SharedData()[7] = 100;
+    PlayerData().currentLevel.Set(3);
+    Load(
+        R"({"name": "A", "components": {"IntValueRetrieverDummy": {"values": [6, 3, 10, 0, 0]}, "IntValueRetriever": {"items": [
+        {"dataEnum": "FrameworkSharedData", "keyAndAdjust": [7, 2]},
+        {"dataEnum": "FrameworkSharedData", "keyAndAdjust": [7, 2], "adjust": 5},
+        {"dataEnum": "CurrentLevel", "adjust": 1},
+        {"dataEnum": "GameSetting", "propertyName": "autoStartWhenLevelBelow"}]}}})");
+    const auto retriever = Find<IntValueRetriever>();
+    EXPECT_THAT(retriever->Values(), ElementsAre(102, 105, 4, 10));
+    EXPECT_THAT(retriever->GetArrayInt(2), ElementsAre(3));
+    EXPECT_THROW(retriever->Item(4), std::out_of_range);
+    EXPECT_EQ(Find<IntValueRetrieverDummy>()->Product().amount, 10);
+}
+
+TEST_F(ValueRetrieversTest, SharedDataIsShownOnEnableUnlessAStandByValueReplacesIt) {
+    BaseFrameworkView::SharedData()[7] = 100;
+    const auto node = Load(R"({"name": "A", "components": {"IndexProbe": {}, "IntValueRetrieverSharedData":
+        {"dummy": "DummyOnEditorOnly", "keys": [[7, 1, true, 20]], "updateOnEnables": [["."]]}}})");
+    Find<IntValueRetrieverSharedData>()->dummy = IntValueRetrieverSharedData::Dummy::DummyAll;
+    ShowAgain(node);
+    EXPECT_THAT(Pushed(), ElementsAre(101, 21));
+}
+
+TEST_F(ValueRetrieversTest, TheFirstConditionThatHoldsChoosesTheParameters) {
+    PlayerData().energy.Set(0);
+    Load(R"({"name": "A", "components": {"ValidScriptCountDownInRange": {}, "ValidScriptUnlimitedLife": {},
+        "ParameterScriptFloat": {"paramType": "Increment", "parameters": [0.5, 0.25, 1], "conditions": [
+            [":ValidScriptCountDownInRange", [1, 2]], [":ValidScriptUnlimitedLife", [10, 20]]]}}})");
+    const auto script = Find<ParameterScriptFloat>();
+    EXPECT_EQ(script->GetValue(1), 0.75f);
+    EXPECT_EQ(script->GetValue(-1), 0);
+    PlayerData().energy.Set(1);
+    EXPECT_EQ(script->GetValue(1), 30);
+    PlayerData().AddCustomTimeTickFromNow(1, 60, false);
+    EXPECT_EQ(script->GetValue(1), 3);
+}
+
+TEST_F(ValueRetrieversTest, TheLevelIsComparedWithARemoteValue) {
+    SetRemoteDefault("gate", "10");
+    Reboot();
+    Load(R"({"name": "A", "components":
+        {"BooleanValueRetrieverCompareLevelRemote": {"keyString": "gate", "mathEquality": "GreaterOrEqual"}}})");
+    const auto gate = Find<BooleanValueRetrieverCompareLevelRemote>();
+    PlayerData().currentLevel.Set(9);
+    EXPECT_FALSE(gate->Valid());
+    PlayerData().currentLevel.Set(10);
+    EXPECT_TRUE(gate->Valid());
+    gate->levelValid = 11;
+    EXPECT_FALSE(gate->Valid());
+}
+
+TEST_F(ValueRetrieversTest, ASharedObjectSlotKeepsAProductUntilItIsCleared) {
+    const auto slot = Make<ProductValueRetrieverSharedObject>();
+    slot->SetProduct(Product());
+    EXPECT_TRUE(slot->Product());
+    slot->Clear();
+    EXPECT_FALSE(slot->Product());
+}
+
+}  // namespace
+}  // namespace Orvik
