@@ -22,21 +22,15 @@ float Read(const Node& node, Channel channel) {
     switch (channel) {
         case X:
         case Y:
-        case Z:
-            return node.LocalPosition()[channel - X];
+        case Z: return node.LocalPosition()[channel - X];
         case Scale:
-        case ScaleY:
-            return node.LocalScale()[channel - Scale];
-        case Angle:
-            return DeltaAngle(0, node.LocalEulerAngles().z);
+        case ScaleY: return node.LocalScale()[channel - Scale];
+        case Angle: return DeltaAngle(0, node.LocalEulerAngles().z);
         case AngleX:
-        case AngleY:
-            return DeltaAngle(0, node.LocalEulerAngles()[channel - AngleX]);
+        case AngleY: return DeltaAngle(0, node.LocalEulerAngles()[channel - AngleX]);
         case Width:
-        case Height:
-            return node.Size()[channel - Width];
-        case Alpha:
-            return AlphaTarget::Of(node).Alpha();
+        case Height: return node.Size()[channel - Width];
+        case Alpha: return AlphaTarget::Of(node).Alpha();
     }
     throw std::out_of_range("channel");
 }

@@ -8,7 +8,8 @@
 ///               {"ASpinnerTurnsInGameTime", R"("components": {"Spinner": {"speed": 90}})",
 ///                {{0, Call("Start")}, {1, Shows(Angle, 90, 2)}, {1, Pause()}, {2, Shows(Angle, 90, 2)}}});
 ///
-/// A `target` is the name of a node, or "Node:Type". Without a type it is the node's last component where one is needed.
+/// A `target` is the name of a node, or "Node:Type". Without a type it is the node's last component where one is
+/// needed.
 
 namespace Orvik::Timelines {
 
@@ -51,6 +52,6 @@ void PrintTo(const Timeline& timeline, std::ostream* out);
 }  // namespace Orvik::Timelines
 
 /// Makes a test of each row. It stands in the namespace `Orvik::Timelines`.
-#define TIMELINES(Table, ...)                                                                               \
+#define TIMELINES(Table, ...)                                                                              \
     INSTANTIATE_TEST_SUITE_P(Table, TimelineTest, ::testing::ValuesIn(std::vector<Timeline>{__VA_ARGS__}), \
                              ::testing::PrintToStringParamName())
