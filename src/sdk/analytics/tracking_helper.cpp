@@ -36,6 +36,7 @@ constexpr Mediation kMediations[] = {
     {"mintegral", "mintegral"},
     {"mtg", "mintegral"},
     {"ironsource", "ironsource"},
+    {"unity", "unity"},
     {"pangle", "pangle"},
     {"bytedance", "bytedance"},
     {"bidmachine", "bidmachine"},

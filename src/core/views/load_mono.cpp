@@ -1,0 +1,7 @@
+#include "core/views/load_mono.h"
+
+namespace Orvik {
+
+ENGINE_REGISTER(LoadMono);
+
+}  // namespace Orvik

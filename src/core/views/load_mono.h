@@ -1,0 +1,15 @@
+#pragma once
+
+#include "foundation/prelude.h"
+
+namespace Orvik {
+
+/// A plain component that can fill its own references while a scene is being edited.
+class LoadMono : public Component {
+public:
+    virtual void Load() {}
+
+    ENGINE_TYPE(LoadMono, Component, ())
+};
+
+}  // namespace Orvik
