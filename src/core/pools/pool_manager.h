@@ -3,6 +3,7 @@
 #include "core/pools/effect_view.h"
 #include "core/pools/pool_collection.h"
 #include "core/pools/pool_items.h"
+#include "ui/behaviours/misc_item_view.h"
 
 namespace Orvik {
 
@@ -17,7 +18,7 @@ struct PoolDescriptor {
 };
 
 using From3DToCanvasPoolDescriptor = PoolDescriptor<PoolItem>;
-using MiscItemPoolDescriptor = PoolDescriptor<PoolItem>;
+using MiscItemPoolDescriptor = PoolDescriptor<MiscItemView>;
 
 struct EffectPoolDescriptor : PoolDescriptor<EffectView> {
     /// Not applied either.
@@ -34,7 +35,7 @@ public:
     std::vector<From3DToCanvasPoolDescriptor> from3DToCanvasDescriptors;
     IndexPoolCollection<PoolItem> fromCanvasTo3D;
     std::vector<MiscItemPoolDescriptor> miscDescriptors;
-    IndexPoolCollection<PoolItem> miscs;
+    IndexPoolCollection<MiscItemView> miscs;
     std::vector<EffectPoolDescriptor> effectDescriptors;
     IndexPoolCollection<EffectView> effects;
     PoolCollection<GenericPoolItem> genericPoolItem;

@@ -9,7 +9,11 @@ namespace Orvik {
 ENGINE_REGISTER(ProgressScript);
 ENGINE_REGISTER_METHODS(ProgressScript, OnChanged, OnProgress100);
 
-void ProgressScript::OnChanged(float value) { useSpeed.value ? OnChangedTween(value, 1) : Apply(value); }
+void ProgressScript::OnChanged(float value) {
+    if (useSpeed.value) return OnChangedTween(value, 1);
+    tween_.Dispose();
+    Apply(value);
+}
 
 void ProgressScript::OnChangedTween(float value, float time) {
     if (disable) return;

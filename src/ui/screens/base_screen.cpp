@@ -12,6 +12,7 @@
 #include "ui/ad_hooks.h"
 #include "ui/popups/base_popup.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/presets/canvas_presets.h"
 #include "ui/screens/location_manager.h"
 #include "ui/screens/screen_root.h"
 
@@ -29,7 +30,10 @@ bool& BaseScreen::IsInitialized() {
 
 std::string BaseScreen::ScreenName() const { return screenName.empty() ? ToLower(GetType().Name()) : screenName; }
 
-void BaseScreen::Register() { OnHideHandler(); }
+void BaseScreen::Register() {
+    canvasScalerByResolution_ = GetComponent<CanvasScalerByResolution>();
+    OnHideHandler();
+}
 
 void BaseScreen::OnKernelLoaded() {
     if (!graphicRaycaster) graphicRaycaster = GetComponent<GraphicRaycaster>();
@@ -92,6 +96,7 @@ void BaseScreen::OnShowHandler() {
     ForEachPresent(dependencies, &BaseScreenDependency::OnShow);
     Time::SetScale(1);
     SubjectController::NotifyEvent().Publish(NotifyEnum::All);
+    ScreenRoot().ApplyCanvasScaler(canvasScalerByResolution_);
 
     if (IsInitialized()) ShowSomeThing();
     LogScreen();

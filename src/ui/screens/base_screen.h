@@ -16,6 +16,7 @@ class BaseChecker;
 class BaseCheckScript;
 class BasePopup;
 class BaseRxAnimator;
+class CanvasScalerByResolution;
 class IndexBindingScriptBase;
 class LocationManager;
 class ToggleScript;
@@ -101,6 +102,7 @@ private:
     bool TakeStep(ShowOrder step);
     void LogScreen() const;
 
+    Ref<CanvasScalerByResolution> canvasScalerByResolution_;
     Ref<BasePopup> preShowPopup_;
     int showTimes_ = 0;
 

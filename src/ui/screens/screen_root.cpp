@@ -13,6 +13,7 @@
 #include "ui/loading/loading_screen.h"
 #include "ui/popups/base_popup.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/presets/canvas_presets.h"
 #include "ui/screens/location_manager.h"
 #include "ui/screens/stock_screens.h"
 
@@ -74,6 +75,14 @@ void ScreenRoot::HandlerRenderModeChange(CanvasRenderModeChange change) {
 
 void ScreenRoot::CheckTopBar() {
     OrvikExtensions::OnChanged(topBar, (currentScreen_ && currentScreen_->topBar) || popupManager->HasTopBar());
+}
+
+void ScreenRoot::ApplyCanvasScaler(const Ref<CanvasScalerByResolution>& inject) {
+    inject ? inject->ApplyInject(canvasScaler) : SetDefaultScaler();
+}
+
+void ScreenRoot::SetDefaultScaler() {
+    if (const auto presets = canvas->GetComponent<CanvasScalerByResolution>()) presets->Apply();
 }
 
 void ScreenRoot::UpdateSize() { rtCanvas_ = canvas->GetNode(); }

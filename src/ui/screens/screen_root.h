@@ -15,6 +15,7 @@ namespace Orvik {
 
 class BaseRxAnimator;
 class BaseScreen;
+class CanvasScalerByResolution;
 class DialogController;
 class LoadingScreen;
 class LocationManager;
@@ -119,6 +120,9 @@ public:
     void HandlerScreenShow(const BaseScreen& screen);
     void HandlerRenderModeChange(CanvasRenderModeChange change);
     void CheckTopBar();
+    /// A screen's own presets drive the scaler; for null, those of the canvas do, if it has any.
+    void ApplyCanvasScaler(const Ref<CanvasScalerByResolution>& inject);
+    void SetDefaultScaler();
     void UpdateSize();
     void ShowCanvasSize();
     Ref<Node> RtCanvas() const { return rtCanvas_; }
