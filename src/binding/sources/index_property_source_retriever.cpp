@@ -1,10 +1,11 @@
 #include "binding/sources/index_property_source_retriever.h"
 
+#include "animation/counters/tween_display_text.h"
 #include "binding/actions/property_change_scripts.h"
 
 namespace Orvik {
 
-ENGINE_REGISTER(IndexPropertySourceRetriever, IndexPropertySourceRetrieverSimple);
+ENGINE_REGISTER(IndexPropertySourceRetriever, PlayerDataText, IndexPropertySourceRetrieverSimple);
 ENGINE_REGISTER_METHODS(IndexPropertySourceRetriever, UpdateData, TestChange);
 
 void IndexPropertySourceRetriever::Register() {
@@ -34,6 +35,21 @@ void IndexPropertySourceRetriever::Log(int value) const { Log::Info(std::to_stri
 void IndexPropertySourceRetriever::LogCustom() {
     static_cast<PropertySelector&>(convert) = *this;
     static_cast<PropertyBindLists&>(convert.bind) = *this;
+}
+
+void PlayerDataText::OnEnable() {
+    if (!tweenText) return;
+    tweenText->SetTo(Property().Value());
+    Property().Subscribe([this](int value) { ShowValue(value); }).AddTo(UntilDisabled());
+}
+
+void PlayerDataText::ShowValue(int value) const {
+    if (!IsPresent(tweenText)) return;
+    if (tween) {
+        tweenText->TweenTo(value);
+    } else {
+        tweenText->SetTo(value);
+    }
 }
 
 }  // namespace Orvik

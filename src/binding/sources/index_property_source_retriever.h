@@ -5,6 +5,8 @@
 
 namespace Orvik {
 
+class TweenDisplayText;
+
 /// Pushes a reactive integer into lists of bindings, also while it is hidden and until it is destroyed.
 class IndexPropertySourceRetriever : public BaseIndexPropertySourceRetriever,
                                      public PropertyBindSchedule,
@@ -30,7 +32,23 @@ private:
 
     ENGINE_TYPE(IndexPropertySourceRetriever, BaseIndexPropertySourceRetriever,
                 (convert, bind, bindInUniversalEvents, gameMainEvents, bindings, changeScripts, toggleBindings,
-                 toggleOnEnableBindings, whenOn, whenOff, testChanged))
+                 tweenScripts, toggleOnEnableBindings, whenOn, whenOff, testChanged))
+};
+
+/// A source that also keeps a counter text at its value while it is enabled.
+class PlayerDataText : public IndexPropertySourceRetriever {
+public:
+    Ref<TweenDisplayText> tweenText;
+    /// Counts to each new value rather than jumping.
+    bool tween = false;
+
+protected:
+    void OnEnable() override;
+
+private:
+    void ShowValue(int value) const;
+
+    ENGINE_TYPE(PlayerDataText, IndexPropertySourceRetriever, (tweenText, tween))
 };
 
 /// Pushes nothing: its holders read it.

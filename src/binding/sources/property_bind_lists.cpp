@@ -1,5 +1,6 @@
 #include "binding/sources/property_bind_lists.h"
 
+#include "animation/counters/tween_display_script.h"
 #include "binding/actions/property_change_scripts.h"
 #include "binding/core/listed_events.h"
 #include "binding/triggers/index_active.h"
@@ -16,6 +17,7 @@ void PropertyBindLists::Push(int value, const Reactive<int>& property, const std
     OrvikExtensions::OnChanged(toggleOnEnableBindings, property.Value() > 0);
     OrvikExtensions::OnChanged(bindings, value);
     OrvikExtensions::OnChangedInt(toggleBindings, value);
+    ForEachPresent(tweenScripts, [value](TweenDisplayScript& counter) { counter.TweenTo(value); });
     for (const IndexActive& active : actives) active.OnChanged(value);
     OrvikExtensions::SetActive(whenOn, value > 0);
     OrvikExtensions::SetActive(whenOff, value == 0);

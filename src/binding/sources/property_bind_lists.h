@@ -9,6 +9,7 @@
 namespace Orvik {
 
 class IndexPropertyChangeScriptBase;
+class TweenDisplayScript;
 struct IndexActive;
 
 using PropertyChangeScripts = std::vector<Ref<IndexPropertyChangeScriptBase>>;
@@ -21,6 +22,7 @@ struct PropertyBindLists {
     PropertyChangeScripts changeScripts;
     /// On for any value but 0.
     Toggles toggleBindings;
+    std::vector<Ref<TweenDisplayScript>> tweenScripts;
     /// On while the property is above 0, whatever value is pushed.
     Toggles toggleOnEnableBindings;
     /// Shown above 0, and at 0: a negative value hides both.

@@ -1,5 +1,6 @@
 #include "binding/sources/property_models.h"
 
+#include "animation/counters/tween_display_script.h"
 #include "binding/actions/property_change_scripts.h"
 
 namespace Orvik {

@@ -27,8 +27,8 @@ private:
 struct IndexPropertySourceRetrieverModelBind : PropertyBindLists {
     std::vector<IndexActive> actives;
 
-    ENGINE_RECORD(IndexPropertySourceRetrieverModelBind,
-                  (bindings, changeScripts, toggleBindings, toggleOnEnableBindings, actives, whenOn, whenOff))
+    ENGINE_RECORD(IndexPropertySourceRetrieverModelBind, (bindings, changeScripts, toggleBindings, tweenScripts,
+                                                          toggleOnEnableBindings, actives, whenOn, whenOff))
 };
 
 struct IndexPropertySourceRetrieverModel : IndexPropertySourceRetrieverModelBase {

@@ -1,5 +1,6 @@
 #include "ui/screens/stock_screens.h"
 
+#include "animation/counters/tween_display_script.h"
 #include "binding/core/index_binding_script.h"
 #include "binding/core/toggle_script.h"
 #include "core/events/subject_controller.h"
@@ -26,6 +27,17 @@ bool HomeScreen::TakeHomeStep(ShowOrder step) {
         case ShowOrder::Popup: return CheckPopups();
         default: return false;
     }
+}
+
+void LevelScreen::Register() {
+    BaseScreen::Register();
+    const auto feed = [](const Ref<TweenDisplayScript>& counter, const Subject<TweenCommand>& commands) {
+        if (!counter) return;
+        commands.Subscribe([counter](TweenCommand command) { counter->Handler(command); }).AddTo(*counter);
+    };
+    feed(tweenCoin, CoinTween());
+    feed(tweenGem, GemTween());
+    feed(tweenScore, ScoreTween());
 }
 
 void LevelScreen::SetupStartLevel(int currentLevelValue) {

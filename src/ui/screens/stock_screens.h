@@ -4,6 +4,8 @@
 
 namespace Orvik {
 
+class TweenDisplayScript;
+
 class HomeScreen : public BaseScreen {
 public:
     /// Only the first is considered.
@@ -23,6 +25,9 @@ private:
 /// A screen that a level can be played on.
 class LevelScreen : public BaseScreen {
 public:
+    Ref<TweenDisplayScript> tweenCoin;
+    Ref<TweenDisplayScript> tweenGem;
+    Ref<TweenDisplayScript> tweenScore;
     Ref<ToggleScript> onReady;
     Ref<ToggleScript> onPlaying;
     std::vector<Ref<IndexBindingScriptBase>> startGameLevelBindings;
@@ -30,7 +35,10 @@ public:
     /// Shows the screen for a new game, by transition.
     void SetupStartLevel(int currentLevelValue);
 
-    ENGINE_TYPE(LevelScreen, BaseScreen, (onReady, onPlaying, startGameLevelBindings))
+protected:
+    void Register() override;
+
+    ENGINE_TYPE(LevelScreen, BaseScreen, (tweenCoin, tweenGem, tweenScore, onReady, onPlaying, startGameLevelBindings))
 };
 
 class PlayScreen : public LevelScreen {
