@@ -27,20 +27,16 @@ void ShowMilestones(const std::vector<Ref<Entry>>& row, const std::vector<int>& 
 ENGINE_REGISTER(TweenDisplayScriptComponent, TweenDisplayScript, TweenDisplayScript::SetTargetData);
 ENGINE_REGISTER_METHODS(TweenDisplayScript, DoAdd, SetTo, SetMax, SetIntervalTime, ResetValue, ResetValue2, ResetValue3,
                         SetTarget, SetTargets, SetClaimed, CheckFinishTarget) &&
-    RegisterMethod<TweenDisplayScript>("TweenTo", static_cast<float (TweenDisplayScript::*)(int)>(&TweenDisplayScript::TweenTo));
+    RegisterMethod<TweenDisplayScript>("TweenTo",
+                                       static_cast<float (TweenDisplayScript::*)(int)>(&TweenDisplayScript::TweenTo));
 
 std::vector<int> TweenDisplayScript::SetTargetData::GetTargets() const {
     switch (setTarget) {
-        case SetTargetType::InjectByOther:
-            return {kDefaultTarget};
-        case SetTargetType::ByRetriever:
-            return {retriever->Item(retrieverIndex)};
-        case SetTargetType::ByRetrieverArray:
-            return retriever->GetArrayInt(retrieverIndex);
-        case SetTargetType::ByRetrieverMultiTarget:
-            return retriever->Values();
-        case SetTargetType::Manual:
-            return manualTargets;
+        case SetTargetType::InjectByOther: return {kDefaultTarget};
+        case SetTargetType::ByRetriever: return {retriever->Item(retrieverIndex)};
+        case SetTargetType::ByRetrieverArray: return retriever->GetArrayInt(retrieverIndex);
+        case SetTargetType::ByRetrieverMultiTarget: return retriever->Values();
+        case SetTargetType::Manual: return manualTargets;
     }
     throw std::out_of_range("setTarget");
 }
@@ -60,13 +56,9 @@ void TweenDisplayScript::OnEnable() {
 
 float TweenDisplayScript::Handler(TweenCommand tween) {
     switch (tween.TweenType) {
-        case TextTweenType::Set:
-            SetTo(tween.Value);
-            return 0;
-        case TextTweenType::Add:
-            return DoAdd(tween.Value);
-        case TextTweenType::TweenTo:
-            return TweenTo(tween.Value);
+        case TextTweenType::Set: SetTo(tween.Value); return 0;
+        case TextTweenType::Add: return DoAdd(tween.Value);
+        case TextTweenType::TweenTo: return TweenTo(tween.Value);
     }
     throw std::out_of_range("TweenType");
 }
@@ -166,7 +158,8 @@ void TweenDisplayScript::SetTargets(std::vector<int> data) {
     ShowMilestones(targetProgressScript, targets, [this](ProgressScript& bar, float milestone) {
         bar.OnChanged(SafeDivide(milestone, TargetValue()));
     });
-    ShowMilestones(targetIndexScript, targets, [](IndexBindingScriptBase& binding, int milestone) { binding.OnChanged(milestone); });
+    ShowMilestones(targetIndexScript, targets,
+                   [](IndexBindingScriptBase& binding, int milestone) { binding.OnChanged(milestone); });
     ShareTarget();
 }
 

@@ -9,8 +9,9 @@ namespace Orvik {
 ENGINE_REGISTER(TweenDisplayText);
 
 void TweenDisplayText::SetDisplayValue(int value) {
-    const std::string shown =
-        value == excludeCase.value ? excludeCase.value2 : Substitute(displayFormat, FormatNumber(value, toStringFormat));
+    const std::string shown = value == excludeCase.value
+                                  ? excludeCase.value2
+                                  : Substitute(displayFormat, FormatNumber(value, toStringFormat));
     if (text) text->text = shown;
     if (customFontText) customFontText->SetText(shown);
 }

@@ -23,7 +23,8 @@ public:
 protected:
     void SetDisplayValue(int value) override;
 
-    ENGINE_TYPE(TweenDisplayText, TweenDisplayScript, (excludeCase, text, customFontText, displayFormat, toStringFormat))
+    ENGINE_TYPE(TweenDisplayText, TweenDisplayScript,
+                (excludeCase, text, customFontText, displayFormat, toStringFormat))
 };
 
 }  // namespace Orvik

@@ -13,7 +13,8 @@ TEST_F(CounterTest, ACountTakesItsTicksWhileTimeStandsStill) {
         int amount, add, ticks;
     };
     Time::SetScale(0);
-    for (const auto [amount, add, ticks] : {Case{100, 3, 34}, {10, 1, 11}, {1000, 32, 32}, {-100, -3, 34}, {2'000'000'000, 64'516'129, 32}}) {
+    for (const auto [amount, add, ticks] :
+         {Case{100, 3, 34}, {10, 1, 11}, {1000, 32, 32}, {-100, -3, 34}, {2'000'000'000, 64'516'129, 32}}) {
         const auto counter = Make<TweenDisplayText>();
         counter->instantSub = false;
         std::vector<int> shown;
@@ -66,7 +67,8 @@ TEST_F(CounterTest, AProgressCounterFillsItsBarsAndReplaysThem) {
     const auto bar = Make<Bar>();
     counter->progresses = {bar};
     counter->SetTarget(20);
-    for (const auto replay : {&TweenDisplayScript::ResetValue, &TweenDisplayScript::ResetValue2, &TweenDisplayScript::ResetValue3}) {
+    for (const auto replay :
+         {&TweenDisplayScript::ResetValue, &TweenDisplayScript::ResetValue2, &TweenDisplayScript::ResetValue3}) {
         std::invoke(replay, *counter, 20);
         RunSeconds(1);
         EXPECT_NEAR(bar->shown, 0.5f, 0.02f);
@@ -80,24 +82,48 @@ TEST_F(CounterTest, AProgressCounterFillsItsBarsAndReplaysThem) {
 
 namespace Timelines {
 
-TIMELINES(Counters,
-    {"ATextIsFormattedAndASecondAddEndsAtTheSum", R"("components": {"Label": {}, "TweenDisplayText": {"text": ".", "displayFormat": "x{0}"}})",
-     {{0, Call("DoAdd", "100")}, {0.1f, Call("DoAdd", "100")}, {0.1f, Holds("text", R"("x0030")", "It:Label")}, {1, Holds("text", R"("x0200")", "It:Label")},
-      {1, Call("SetTo", "-100")}, {1, Holds("text", R"(".")", "It:Label")}}},
-    {"APlayScreenFeedsItsCounters", R"("components": {"PlayScreen": {"tweenGem": "Gems"}}, "children": [{"name": "Gems", "components": {"TweenDisplayText": {}}}])",
-     {{0, [] { BaseFrameworkView::TweenGem(TextTweenType::Add, 7); }}, {0, [] { BaseFrameworkView::TweenCoin(TextTweenType::Set, 9); }},
-      {0.5f, Holds("displayValue", "7", "Gems")}}, true},
-    {"AHundredTicksSevenTimes", R"("components": {"TweenDisplayText": {"scoreSound": 1}})", {{0, Call("DoAdd", "100")}, {1, Sounded(7)}}, true},
-    {"ACounterWithoutTimeArrives", R"("components": {"TweenDisplayText": {"intervalTime": 0, "maxTimeTween": 0}})",
+TIMELINES(
+    Counters,
+    {"ATextIsFormattedAndASecondAddEndsAtTheSum",
+     R"("components": {"Label": {}, "TweenDisplayText": {"text": ".", "displayFormat": "x{0}"}})",
+     {{0, Call("DoAdd", "100")},
+      {0.1f, Call("DoAdd", "100")},
+      {0.1f, Holds("text", R"("x0030")", "It:Label")},
+      {1, Holds("text", R"("x0200")", "It:Label")},
+      {1, Call("SetTo", "-100")},
+      {1, Holds("text", R"(".")", "It:Label")}}},
+    {"APlayScreenFeedsItsCounters",
+     R"("components": {"PlayScreen": {"tweenGem": "Gems"}}, "children": [{"name": "Gems", "components": {"TweenDisplayText": {}}}])",
+     {{0, [] { BaseFrameworkView::TweenGem(TextTweenType::Add, 7); }},
+      {0, [] { BaseFrameworkView::TweenCoin(TextTweenType::Set, 9); }},
+      {0.5f, Holds("displayValue", "7", "Gems")}},
+     true},
+    {"AHundredTicksSevenTimes",
+     R"("components": {"TweenDisplayText": {"scoreSound": 1}})",
+     {{0, Call("DoAdd", "100")}, {1, Sounded(7)}},
+     true},
+    {"ACounterWithoutTimeArrives",
+     R"("components": {"TweenDisplayText": {"intervalTime": 0, "maxTimeTween": 0}})",
      {{0, Call("DoAdd", "5000")}, {0.1f, Holds("displayValue", "5000")}}},
     {"AProgressCounterRunsInGameTimeAndClaims",
      R"("components": {"TweenDisplayScriptProgress": {"setTargetData": {"setTarget": "Manual", "manualTargets": [20, 50]}}})",
-     {{0, Call("DoAdd", "25")}, {1.05f, Holds("displayValue", "10")}, {2.6f, Holds("displayValue", "25")}, {2.6f, Holds("claimedTarget", "0")},
-      {2.6f, Pause()}, {2.6f, Call("DoAdd", "5")}, {4, Holds("displayValue", "25")}}},
-    {"AProgressCounterGainsSpeed", R"("components": {"TweenDisplayScriptProgress": {"velocity": 10}})",
+     {{0, Call("DoAdd", "25")},
+      {1.05f, Holds("displayValue", "10")},
+      {2.6f, Holds("displayValue", "25")},
+      {2.6f, Holds("claimedTarget", "0")},
+      {2.6f, Pause()},
+      {2.6f, Call("DoAdd", "5")},
+      {4, Holds("displayValue", "25")}}},
+    {"AProgressCounterGainsSpeed",
+     R"("components": {"TweenDisplayScriptProgress": {"velocity": 10}})",
      {{0, Call("DoAdd", "100")}, {1.02f, Holds("displayValue", "15")}}},
-    {"SettingAProgressCounterStopsItsCount", R"("components": {"TweenDisplayScriptProgress": {}})",
-     {{0, Call("DoAdd", "25")}, {0.5f, Call("SetTo", "3")}, {1, Holds("displayValue", "3")}, {1, Call("DoAdd", "2")}, {1.5f, Holds("displayValue", "5")}}});
+    {"SettingAProgressCounterStopsItsCount",
+     R"("components": {"TweenDisplayScriptProgress": {}})",
+     {{0, Call("DoAdd", "25")},
+      {0.5f, Call("SetTo", "3")},
+      {1, Holds("displayValue", "3")},
+      {1, Call("DoAdd", "2")},
+      {1.5f, Holds("displayValue", "5")}}});
 
 }  // namespace Timelines
 }  // namespace Orvik
