@@ -38,9 +38,4 @@ void SetTargetsEnabled(bool enabled, const Targets&... targets) {
     ForEachTarget([enabled](Component& target) { target.SetEnabled(enabled); }, targets...);
 }
 
-/// A missing entry is logged.
-inline void SetNodesActive(const std::vector<Ref<Node>>& nodes, bool active) {
-    ForEachPresent(nodes, [active](Node& node) { node.SetActive(active); });
-}
-
 }  // namespace Orvik

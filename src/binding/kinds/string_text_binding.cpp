@@ -1,10 +1,12 @@
 #include "binding/kinds/string_text_binding.h"
 
+#include "core/events/bus_records.h"
+#include "core/events/subject_controller.h"
 #include "engine/ui/graphics/label.h"
 
 namespace Orvik {
 
-ENGINE_REGISTER(BindingToStringTextChange);
+ENGINE_REGISTER(BindingToStringTextChange, OnEventTextUpdater);
 
 std::string RemoveMarkupTags(std::string_view text) {
     std::string plain;
@@ -40,6 +42,13 @@ void BindingToStringTextChange::Output(const std::string& line) {
     const Ref<Label>& label = textMesh ? textMesh : text;
     if (!label) return Log::Info("not found text");
     label->text = line;
+}
+
+void OnEventTextUpdater::Register() {
+    const auto show = [this](const TextUpdateData& update) {
+        if (update.key == key) OnChanged(update.message);
+    };
+    SubjectController::TextUpdater().Subscribe(show).AddTo(*this);
 }
 
 }  // namespace Orvik

@@ -35,4 +35,15 @@ private:
                 (text, textMesh, displayFormat, upperCase, removeHtmlTag, defaultText))
 };
 
+/// Shows the texts that are posted on the bus under its key.
+class OnEventTextUpdater : public BindingToStringTextChange {
+public:
+    int key = 0;
+
+protected:
+    void Register() override;
+
+    ENGINE_TYPE(OnEventTextUpdater, BindingToStringTextChange, (key))
+};
+
 }  // namespace Orvik

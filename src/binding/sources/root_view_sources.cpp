@@ -1,6 +1,7 @@
 #include "binding/sources/root_view_sources.h"
 
 #include "binding/actions/property_change_scripts.h"
+#include "binding/toggles/visibility_toggles.h"
 #include "core/kernel/root_view.h"
 
 namespace Orvik {
@@ -28,6 +29,8 @@ void IndexBindingSourceRootView::OnKernelLoaded() {
     }
     HandOver(*property, changeScripts);
 }
+
+void ToggleBindingSourceRootView::AddSetActive() { scripts = {GetNode().AddComponent<ToggleScriptSetActive>()}; }
 
 void ToggleBindingSourceRootView::OnKernelLoaded() {
     if (std::ranges::any_of(scripts, [](const auto& script) { return !script; })) Log::Error("err :scripts null");

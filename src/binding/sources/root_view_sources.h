@@ -35,6 +35,9 @@ class ToggleBindingSourceRootView : public BindingSourceRootView {
 public:
     Toggles scripts;
 
+    /// An editing aid: makes it show and hide its own node, and nothing else.
+    void AddSetActive();
+
 protected:
     void OnKernelLoaded() override;
 
