@@ -280,12 +280,13 @@ void Painter::ShapeGlyphs(const TextLayout& layout, Vec2 origin, float outline, 
     const Vec2 densities = PixelsPerUnit({origin + layout.Bounds().Center(), 0});
     const float density = std::max(densities.x, densities.y);
     const float size = layout.FontSize();
+    Font& font = layout.GetFont();
 
     shape_.clear();
     glyphRegions_.clear();
     for (const TextLayout::Glyph& glyph : layout.Glyphs()) {
         if (IsBlank(glyph.character)) continue;
-        const Atlas::Raster raster = atlas_.Glyph(glyph.character, size * density, outline * density, still);
+        const Atlas::Raster raster = atlas_.Glyph(font, glyph.character, size * density, outline * density, still);
         Vec2 pen = origin + glyph.position;
         if (still && aligned_) pen.y = Snap(pen.y, 1);
         AddQuad(pen + raster.bounds.min * size, pen + raster.bounds.Max() * size, Vec2(0), Vec2(1),

@@ -19,8 +19,8 @@ public:
 
     void ApplyWhenHaveNotch() { whenHavingNotch.Apply(GetNode()); }
     void ApplyWhenNotHaveNotch() { whenNotHavingNotch.Apply(GetNode()); }
-    void LoadOn() override { whenHavingNotch.Copy(GetNode()); }
-    void LoadOff() override { whenNotHavingNotch.Copy(GetNode()); }
+    void LoadOn() override { whenHavingNotch = RectCopy::Copy(GetNode()); }
+    void LoadOff() override { whenNotHavingNotch = RectCopy::Copy(GetNode()); }
 
 protected:
     void OnFirstRun() override { Trigger(true); }

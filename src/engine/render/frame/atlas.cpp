@@ -77,19 +77,19 @@ AtlasRegion Atlas::Picture(const Texture& texture, Tone tone, Vec2 pixels, bool 
     return sizes.emplace_back(Store(made, bitmap)).raster.region;
 }
 
-Atlas::Raster Atlas::Glyph(char32_t character, float fontSize, float outline, bool exact) {
+Atlas::Raster Atlas::Glyph(Font& font, char32_t character, float fontSize, float outline, bool exact) {
     const auto stepped = [](Vec2 size) {
         return glm::round(Limited(size, Vec2(kMaxFontSize)) * kFontSizeSteps) / kFontSizeSteps;
     };
     const int outlineSteps = Clamp(RoundToInt(SafeDivide(outline, fontSize) * kOutlineSteps), 0, kOutlineSteps / 4);
     const Vec2 size = stepped(Vec2(fontSize));
 
-    Sizes& sizes = rasters_[KeyOf(true, character, outlineSteps)];
+    Sizes& sizes = rasters_[KeyOf(true, character, font.Id() * kOutlineSteps + outlineSteps)];
     if (const Entry* entry = Find(sizes, size, exact)) return entry->raster;
 
     const Vec2 made = stepped(SizeToMake(sizes, size, exact));
     const Vec2 em = made * kGlyphOversampling;
-    const GlyphBitmap glyph = Font::Default().Rasterize(character, em);
+    const GlyphBitmap glyph = font.Rasterize(character, em);
     const Vec2 radius = em * static_cast<float>(outlineSteps) / static_cast<float>(kOutlineSteps);
     const Vec2Int margin = Vec2Int(glm::ceil(radius)) + 2;
     const Bitmap bitmap = Thickened(glyph.bitmap, radius, margin);

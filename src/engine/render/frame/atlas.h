@@ -10,6 +10,7 @@
 
 namespace Engine {
 
+class Font;
 class Texture;
 
 /// Where a raster lies: a point (u, v) of it, from its bottom left, is at `origin + (u, v) * extent` on the texture.
@@ -48,7 +49,7 @@ public:
     /// Unless `exact`, a raster of a similar size will do, so that a changing size is not rasterised in every frame.
     AtlasRegion Picture(const Texture& texture, Tone tone, Vec2 pixels, bool exact);
     /// `fontSize` and `outline` are in pixels.
-    Raster Glyph(char32_t character, float fontSize, float outline, bool exact);
+    Raster Glyph(Font& font, char32_t character, float fontSize, float outline, bool exact);
 
 private:
     struct Entry {

@@ -5,12 +5,19 @@
 
 namespace Engine {
 
-Font& Font::Default() { return PerRun<Font>(); }
+Font& Font::Named(std::string_view file) {
+    constexpr std::string_view kDefaultFile = "Dosis-ExtraBold.otf";
+    if (file.empty()) file = kDefaultFile;
 
-Font::Font() {
-    constexpr std::string_view kFile = "fonts/Dosis-ExtraBold.otf";
-    const std::optional<std::filesystem::path> path = Assets::Find(kFile);
-    if (!path) throw DataError(fmt::format("the asset {} is missing", kFile));
+    auto& fonts = PerRun<std::map<std::string, Font, std::less<>>>();
+    if (const auto found = fonts.find(file); found != fonts.end()) return found->second;
+    return fonts.try_emplace(std::string(file), file, Count(fonts)).first->second;
+}
+
+Font::Font(std::string_view file, int id) : id_(id) {
+    const std::string asset = fmt::format("fonts/{}", file);
+    const std::optional<std::filesystem::path> path = Assets::Find(asset);
+    if (!path) throw DataError(fmt::format("the asset {} is missing", asset));
     face_ = Device::Current().GetRasterizer().OpenTypeface(*path);
 }
 

@@ -11,14 +11,18 @@ namespace Engine {
 /// Takes room but leaves no ink, and a line may end at it.
 constexpr bool IsBlank(char32_t character) { return character <= U' '; }
 
-/// The app's typeface, with its measures remembered. They are fractions of the font size.
+/// A typeface, with its measures remembered. They are fractions of the font size.
 class Font {
 public:
-    /// Raises `DataError` when the font file is missing.
-    static Font& Default();
+    /// The asset `fonts/<file>`, opened once; the app's own typeface for an empty name. Raises `DataError` when the
+    /// file is missing.
+    static Font& Named(std::string_view file);
+    static Font& Default() { return Named({}); }
 
-    Font();
+    Font(std::string_view file, int id);
 
+    /// Tells it from the other fonts of this run.
+    int Id() const { return id_; }
     float LineHeight() const { return face_->Ascent() + face_->Descent(); }
     /// From the bottom of a line up to its baseline. It puts capitals and digits in the middle of the line.
     float Baseline() const { return (LineHeight() - face_->CapHeight()) / 2; }
@@ -27,6 +31,7 @@ public:
     GlyphBitmap Rasterize(char32_t character, Vec2 size) { return face_->Rasterize(character, size); }
 
 private:
+    int id_;
     std::unique_ptr<Typeface> face_;
     std::unordered_map<std::uint64_t, float> advances_;
 };

@@ -35,14 +35,16 @@ void TextLayout::Update(std::string_view text, const TextFormat& format, Vec2 bo
     Place();
 }
 
+Font& TextLayout::GetFont() const { return format_.font ? *format_.font : Font::Default(); }
+
 Rect TextLayout::Caret(int index) const {
-    const Font& font = Font::Default();
+    const Font& font = GetFont();
     const Vec2 pen = index < Count(glyphs_) && !glyphs_.empty() ? glyphs_[std::max(index, 0)].position : end_;
     return {{pen.x, pen.y - font.Baseline() * fontSize_}, {0, font.LineHeight() * fontSize_}};
 }
 
 bool TextLayout::BreakLines(float fontSize) {
-    Font& font = Font::Default();
+    Font& font = GetFont();
     const int count = Count(glyphs_);
     for (int i = 0; i < count; ++i) {
         glyphs_[i].advance =
@@ -86,7 +88,7 @@ bool TextLayout::BreakLines(float fontSize) {
 
 bool TextLayout::Fits(float fontSize) {
     // The blank room above and below the letters may stand out of the box.
-    const float leading = (Font::Default().LineHeight() - 1) * fontSize;
+    const float leading = (GetFont().LineHeight() - 1) * fontSize;
     return BreakLines(fontSize) && size_.x <= box_.x + kSlack && size_.y - leading <= box_.y + kSlack;
 }
 
@@ -104,7 +106,7 @@ void TextLayout::ChooseFontSize() {
 }
 
 void TextLayout::Place() {
-    const Font& font = Font::Default();
+    const Font& font = GetFont();
     const Vec2 shares = SharesOf(format_.alignment);
     corner_ = (box_ - size_) * shares;
 

@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+class Font;
+
 ENGINE_ENUM(TextAlignment, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight);
 
 /// What decides where the glyphs of a text go.
@@ -24,6 +26,8 @@ struct TextFormat {
     float lineSpacing = 1;
     /// Reads `<color=#RRGGBB>` (or a name such as `red`), `</color>` and `<br>`, and drops `<b>` and `<i>`.
     bool richText = true;
+    /// Null for the app's own.
+    Font* font = nullptr;
 
     friend bool operator==(const TextFormat&, const TextFormat&) = default;
 };
@@ -57,6 +61,7 @@ public:
 
     /// One for each character, blanks and line breaks included.
     const std::vector<Glyph>& Glyphs() const { return glyphs_; }
+    Font& GetFont() const;
     /// After shrinking.
     float FontSize() const { return fontSize_; }
     /// The widest line, by the height of all lines.

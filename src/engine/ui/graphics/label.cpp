@@ -1,10 +1,15 @@
 #include "engine/ui/graphics/label.h"
 
 #include "engine/render/painter.h"
+#include "engine/render/text/font.h"
 
 namespace Engine {
 
 ENGINE_REGISTER(Label);
+
+TextFormat Label::Format() const {
+    return {fontSize, minFontSize, alignment, wrap, lineSpacing, richText, font.empty() ? nullptr : &Font::Named(font)};
+}
 
 const TextLayout& Label::Layout() {
     layout_.Update(text, Format(), GetNode().Size());

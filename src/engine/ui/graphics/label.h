@@ -13,6 +13,8 @@ namespace Engine {
 class Label : public Graphic, public IMeasurable {
 public:
     std::string text;
+    /// A file in the assets' `fonts/`; empty for the app's own typeface.
+    std::string font;
     float fontSize = 48;
     /// When above 0, the text shrinks as far as this size to fit.
     float minFontSize = 0;
@@ -34,7 +36,7 @@ public:
     Extent Measure(int axis) override;
 
     ENGINE_TYPE(Label, Graphic,
-                (text, fontSize, minFontSize, alignment, wrap, lineSpacing, richText, outlineWidth, outlineColor,
+                (text, font, fontSize, minFontSize, alignment, wrap, lineSpacing, richText, outlineWidth, outlineColor,
                  shadowOffset, shadowColor))
 
 private:
@@ -45,7 +47,7 @@ private:
         Vec2 size{0};
     };
 
-    TextFormat Format() const { return {fontSize, minFontSize, alignment, wrap, lineSpacing, richText}; }
+    TextFormat Format() const;
 
     TextLayout layout_;
     Measurement measured_;
