@@ -78,11 +78,17 @@ void AudioSource::Start(const AudioClip& sound, bool oneShot, float volumeScale)
                                  .pitch = pitch > kLowestPitch ? std::min(pitch, kHighestPitch) : kLowestPitch,
                                  .loop = loop && !oneShot};
 
+    const float seconds = settings.loop ? std::numeric_limits<float>::infinity() : sound.Length() / settings.pitch;
+    // Copies that begin in the same frame would only add up to one distorted sound.
+    const bool isEcho =
+        oneShot && std::ranges::any_of(soundings_, [&](const Sounding& other) {
+            return other.clip == sound && other.volumeScale >= volumeScale && other.secondsLeft == seconds;
+        });
+
     std::unique_ptr<Voice> voice;
-    if (AudioBackend* backend = Device::Current().GetAudio()) {
+    if (AudioBackend* backend = Device::Current().GetAudio(); backend && !isEcho) {
         if (const auto file = sound.File()) voice = backend->Play(*file, settings);
     }
-    const float seconds = settings.loop ? std::numeric_limits<float>::infinity() : sound.Length() / settings.pitch;
     soundings_.push_back({sound, oneShot, volumeScale, seconds, std::move(voice)});
     UpdateVoices();
 

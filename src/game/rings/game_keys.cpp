@@ -1,0 +1,15 @@
+#include "game/rings/game_keys.h"
+
+#include "core/audio/short_hand.h"
+
+namespace Brannoc {
+
+ENGINE_REGISTER_ENUMS(GameSaveKey, CustomPlayerDataProperty, CustomDailyDataProperty, CustomSessionDataProperty,
+                      CurrentRemoteSettingKey, ProductGameAction, CustomGameCondition, GameRootButtonEnum,
+                      GameCheckerEnum, ParameterGameActionEnum, GlobalError, SoundEnum, EffectEnum, GlobalEffectEnum,
+                      PoolItemEnum, NavigationEnum, NavigateDialogEnum, MiniPopEnum, TextUpdateKey, ToggleLink,
+                      AdsItemKey, ShopItemKey, SubscriptionKey, RewardEnum, QuestEnum, ItemTypeEnum);
+
+void Play(SoundEnum sound) { ShortHand::PlaySound(KeyOf(sound)); }
+
+}  // namespace Brannoc

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "binding/core/index_binding_script.h"
+#include "game/flow/base_game_tutorial.h"
+#include "game/rings/prelude.h"
+
+namespace Brannoc {
+
+class GameController;
+
+/// The game's end of the framework's scripted tutorial. The ring game has no script: its controller teaches the first
+/// two levels by itself.
+class GameTutorial : public BaseGameTutorial<GameController> {
+public:
+    using Step = std::shared_ptr<BaseTutorialStep>;
+
+    std::vector<Step> tutorialSteps;
+    std::vector<Ref<IndexBindingScript>> sortOrderByTut;
+    Ref<ToggleScript> bindingActiveOnTutorial;
+    Ref<ToggleScript> onHandEnable;
+    Toggles skipables;
+
+    const Step& CurrentTutStep() const { return currentTutStep_; }
+    void SetCurrentTutStep(Step step) { currentTutStep_ = std::move(step); }
+    const BaseTutorialStep* CurrentBaseStep() const override { return currentTutStep_.get(); }
+
+    bool IsInTutorial() const { return HasIndex(tutorialSteps, PlayerData().tutorialStep); }
+    /// Null when no step has that index.
+    Step GetWaitStep(int waitIndex) const;
+    void StopTut() override {}
+
+private:
+    Step currentTutStep_;
+
+    ENGINE_TYPE(GameTutorial, BaseGameTutorial,
+                (tutorialSteps, sortOrderByTut, bindingActiveOnTutorial, onHandEnable, skipables))
+};
+
+}  // namespace Brannoc

@@ -1,0 +1,146 @@
+#include <fstream>
+
+#include "engine/storage/preferences.h"
+#include "support/game/game_test.h"
+
+namespace Brannoc {
+namespace {
+
+using ProgressTest = GameTest;
+
+TEST_F(ProgressTest, TheFirstLevelsArePlayedOneAfterAnother) {
+    Launch();
+    for (int level = 0; level < 25; ++level) {
+        ASSERT_EQ(Game().Level(), level);
+        ASSERT_EQ(Board(), BoardOfLevel(level));
+        ASSERT_NO_FATAL_FAILURE(Solve());
+        ASSERT_NO_FATAL_FAILURE(GoOn());
+    }
+}
+
+TEST_F(ProgressTest, TheLargestLevelsLeadIntoTheEndlessOnesWhichResumeAsTheyWereDrawn) {
+    StartAt(998);
+    for (int i = 0; i < 2; ++i) {
+        Solve();
+        GoOn();
+    }
+    const Rules::Board drawn = Board();
+    EXPECT_GE(Game().CurrentLevel()->id, 200);
+    RunFrames();
+    Relaunch();
+    EXPECT_EQ(Game().Level(), 1000);
+    EXPECT_EQ(Board(), drawn);
+}
+
+TEST_F(ProgressTest, AKilledGameResumesWithItsHistoryExceptInTheLessons) {
+    for (const int level : {1, 2}) {
+        StartAt(level);
+        Pour({0, Count(Board()) - 1});
+        const Rules::Board poured = Board();
+        Relaunch();
+        Settle();
+        EXPECT_EQ(Board(), level == 1 ? BoardOfLevel(level) : poured);
+        Game().Undo();
+        EXPECT_EQ(Board(), BoardOfLevel(level));
+        Game().DeleteGameSave();
+        RunFrames();
+        Restart();
+    }
+}
+
+TEST_F(ProgressTest, ADamagedSaveRestartsItsLevel) {
+    StartAt(2);
+    Pour({0, 3});
+    const std::string game = Preferences::GetString("game_save");
+    const std::string level = Preferences::GetString("level_save");
+    struct Damage {
+        bool ofLevel;
+        std::string_view from;
+        std::string_view to;
+    };
+    const Damage cases[] = {
+        {false, "}]}]}", ""},
+        {false, R"("states":)", R"("states":[],"other":)"},
+        {false, "[3,1,1,2]", "[3,1,1,2,2]"},
+        {false, "[3,1,1,2]", "[3,1,1,13]"},
+        {false, "[3,1,1,2]", "[3,1,1,1]"},
+        {false, "[3,1,1,2]", "[3,1,1,-2]"},
+        {false, R"({"values":[]},)", ""},
+        {false, R"({"values":[1,1]},{"values":[]},{"values":[0,0,0,0]})", R"({},{},{"values":[1,1]})"},
+        {false, R"("remap":[0,1,2])", R"("remap":[0,1,9])"},
+        {false, R"("properties":[0,0,0])", R"("properties":[0])"},
+        {false, R"("properties":[0,0,0])", R"("properties":[2,0,0])"},
+        {false, R"("properties":[0,0,0])", R"("properties":[0,0,1])"},
+        {false, R"("maxState":5)", R"("maxState":0)"},
+        {true, "}]}", ""},
+        {true, "[3,1,1,2]", "[3,1,1,99]"},
+        {true, "[3,1,1,2]", "[3,1,1,1]"},
+        {true, R"("inputs":)", R"("inputs":[{},{}],"other":)"},
+        {true, R"("inputs":[)", R"("inputs":[{},{},{},{},{},{},{},{},{},{},)"},
+    };
+    for (const auto& [ofLevel, from, to] : cases) {
+        SCOPED_TRACE(fmt::format("{} -> {}", from, to));
+        ASSERT_THAT(ofLevel ? level : game, ::testing::HasSubstr(from));
+        Preferences::SetString("game_save", ofLevel ? game : ReplaceAll(game, from, to));
+        Preferences::SetString("level_save", ofLevel ? ReplaceAll(level, from, to) : level);
+        Game().LoadAndStartCurrentGameSave(0);
+        Settle();
+        EXPECT_EQ(Game().Level(), 2);
+        EXPECT_EQ(Board(), BoardOfLevel(2));
+    }
+}
+
+/// A kill leaves the data folder as it was at the end of some frame, so each different folder on the way is a case.
+TEST_F(ProgressTest, AKillAroundAWinComesBackToThatWinOrToTheNextLevel) {
+    namespace fs = std::filesystem;
+    using Folder = std::map<fs::path, std::string>;
+    std::vector<Folder> folders;
+    const auto note = [&] {
+        Folder folder;
+        for (const fs::directory_entry& file : fs::directory_iterator(dataFolder)) {
+            if (file.path().extension() != ".json") continue;
+            std::getline(std::ifstream(file.path()), folder[file.path()], '\0');
+        }
+        if (folders.empty() || folders.back() != folder) folders.push_back(std::move(folder));
+    };
+
+    StartAt(2);
+    Pour(PlayToLastMove());
+    EveryFrame().Subscribe(note);
+    GoOn();
+    RunSeconds(1);
+    ASSERT_GE(folders.size(), 3u);
+
+    for (const Folder& folder : std::vector(folders)) {
+        Restart();
+        for (const auto& [path, text] : folder) std::ofstream(path) << text;
+        Restart();
+        Launch();
+        if (Game().Level() == 2) {
+            ASSERT_TRUE(RunUntil(HasWon));
+            GoOn();
+        }
+        Settle();
+        EXPECT_EQ(Game().Level(), 3);
+        EXPECT_EQ(Board(), BoardOfLevel(3));
+    }
+}
+
+TEST_F(ProgressTest, RandomTapsAndBoostersNeverLoseARingOrFreezeTheBoard) {
+    StartAt(11);
+    const std::map<int, int> rings = Rules::RingsByColour(Board());
+    for (int i = 0; i < 3000 && !HasWon(); ++i) {
+        const int roll = Random::Range(0, 100);
+        if (roll < 4) Game().Undo();
+        if (roll == 4) Game().ClearMovesThenRestartGame();
+        if (i == 1500) Game().ProductGameActionEventHandler({KeyOf(ProductGameAction::AddMoreTube), 1});
+        TapTube(Random::Range(0, Count(Board())));
+        RunFrames(roll % 3);
+        ASSERT_EQ(Rules::RingsByColour(Board()), rings);
+    }
+    if (!HasWon()) Game().ClearMovesThenRestartGame();
+    if (!HasWon()) Solve();
+}
+
+}  // namespace
+}  // namespace Brannoc

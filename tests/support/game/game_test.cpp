@@ -1,0 +1,72 @@
+#include "support/game/game_test.h"
+
+#include "game/rings/rules/solver.h"
+
+namespace Brannoc {
+
+void GameTest::StartAt(int level) {
+    PlayerData().currentLevel.Set(level);
+    PlayerData().Save();
+    Launch();
+    Settle();
+}
+
+void GameTest::Launch() {
+    Scenes::Load("main", LoadMode::Single);
+    RunFrames();
+    ASSERT_TRUE(RunUntil([] { return !Game().Tubes().empty(); })) << "no board was laid out";
+}
+
+void GameTest::Relaunch() {
+    Restart();
+    Launch();
+}
+
+void GameTest::Settle() {
+    ASSERT_TRUE(RunUntil([] { return Game().IsReady(); })) << "the board takes no taps";
+}
+
+void GameTest::TapTube(int slot) { Tap(Game().ScreenPointOf(Tube(slot))); }
+
+void GameTest::Pour(Rules::Move move) {
+    Settle();
+    TapTube(move.from);
+    TapTube(move.to);
+}
+
+void GameTest::PourAndLand(Rules::Move move) {
+    Pour(move);
+    ASSERT_TRUE(RunUntil([] { return !Game().AnyRingMoving(); })) << "a ring never landed";
+}
+
+Rules::Move GameTest::PlayToLastMove() {
+    const std::vector<Rules::Move> moves = Rules::Solve(Board()).value();
+    for (int i = 0; i < Count(moves) - 1; ++i) PourAndLand(moves[i]);
+    return moves.at(moves.size() - 1);
+}
+
+void GameTest::Solve() {
+    PourAndLand(PlayToLastMove());
+    ASSERT_TRUE(HasWon());
+}
+
+void GameTest::GoOn() {
+    const int won = Game().Level();
+    ASSERT_TRUE(RunUntil([won] { return CanTap("Next") || Game().Level() > won; }));
+    if (Game().Level() == won) Tap("Next");
+    Settle();
+}
+
+Rules::Board GameTest::Board() {
+    Rules::Board board;
+    for (const Ref<TowerView>& tube : Game().Tubes()) board.push_back(tube->GetValues());
+    return board;
+}
+
+Rules::Board GameTest::BoardOfLevel(int level) {
+    std::vector<std::vector<int>> slots;
+    for (const ArrayInt& tube : Game().levelDatabase->levels.at(level).inputs) slots.push_back(tube.values);
+    return Rules::BoardFromSlots(slots);
+}
+
+}  // namespace Brannoc
