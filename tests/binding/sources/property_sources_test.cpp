@@ -26,19 +26,10 @@ protected:
     ENGINE_TYPE(StockView, BaseFrameworkView, (stock))
 };
 
-class NumberLabel : public IndexBindingScript {
-public:
-    Ref<Label> textMesh;
-
-    void OnValueChanged(int computedValue) override { textMesh->text = std::to_string(computedValue); }
-
-    ENGINE_TYPE(NumberLabel, IndexBindingScript, (textMesh))
-};
-
-ENGINE_REGISTER(StockView, NumberLabel);
+ENGINE_REGISTER(StockView);
 
 TEST_F(PropertySourcesTest, ALabelFollowsTheSaveDataWhileHiddenUntilItsSourceIsDestroyed) {
-    const auto node = Load(R"({"name": "A", "components": {"Label": {}, "NumberLabel": {"textMesh": "."},
+    const auto node = Load(R"({"name": "A", "components": {"Label": {}, "IndexBindingTextChange": {"textMesh": "."},
         "IndexPropertySourceRetriever": {"dataEnum": "Gold", "bindings": ["."]}}})");
     const auto label = node->GetComponent<Label>();
     EXPECT_EQ(label->text, "0");
@@ -134,6 +125,24 @@ TEST_F(PropertySourcesTest, TabsFollowASessionSlotBothWays) {
         Find<Button>("Switch")->Click();
         EXPECT_EQ(slot.Value(), after);
     }
+}
+
+TEST_F(PropertySourcesTest, APlayerDataTextJumpsWhenShownAndCountsToLaterValues) {
+    PlayerData().gold.Set(120);
+    const auto node = Load(R"({"name": "A", "components": {"Label": {},
+        "TweenDisplayText": {"text": ".", "toStringFormat": ""}, "PlayerDataText": {"tweenText": ".", "tween": true}}})");
+    const auto label = node->GetComponent<Label>();
+    EXPECT_EQ(label->text, "120");
+    PlayerData().gold.Set(150);
+    EXPECT_NE(label->text, "150");
+    RunSeconds(1);
+    EXPECT_EQ(label->text, "150");
+
+    node->SetActive(false);
+    PlayerData().gold.Set(7);
+    EXPECT_EQ(label->text, "150");
+    node->SetActive(true);
+    EXPECT_EQ(label->text, "7");
 }
 
 TEST_F(PropertySourcesTest, WritersStoreTheirValues) {
