@@ -1,8 +1,10 @@
 #include "platform/local/local_services.h"
 
 #include "engine/services/services.h"
+#include "platform/local/local_ad_network.h"
 #include "platform/local/local_analytics.h"
 #include "platform/local/local_attribution.h"
+#include "platform/local/local_consent.h"
 #include "platform/local/local_remote_config.h"
 #include "platform/local/local_social_login.h"
 #include "platform/local/local_store.h"
@@ -11,8 +13,10 @@ namespace Platform {
 
 void InstallLocalServices() {
     using namespace Engine;
+    Services::Provide<AdNetwork, LocalAdNetwork>();
     Services::Provide<Analytics, LocalAnalytics>();
     Services::Provide<Attribution, LocalAttribution>();
+    Services::Provide<Consent, LocalConsent>();
     Services::Provide<CrashReporter, LocalCrashReporter>();
     Services::Provide<Installations, LocalInstallations>();
     Services::Provide<RemoteConfig, LocalRemoteConfig>();

@@ -51,6 +51,7 @@ void WorldTest::Start(DateTime utcNow) {
         .assetFolders = std::move(assetFolders),
         .dataFolder = dataFolder,
         .utcNow = utcNow,
+        .echoLevel = Log::Level::Exception,
     });
     Platform::InstallLocalServices();
 }

@@ -1,0 +1,99 @@
+#include "sdk/consent/consent_cycle.h"
+
+#include "core/kernel/kernel.h"
+#include "core/preferences/player_prefs.h"
+#include "engine/services/services.h"
+#include "engine/storage/preferences.h"
+#include "sdk/ads/ads_manager.h"
+#include "sdk/analytics/fire_base_controller.h"
+#include "sdk/consent/admob_consent_helper.h"
+
+namespace Orvik {
+
+using Vostrel::CustomVostrelLog;
+using Vostrel::vostrel_log_enum;
+
+bool ConsentCycle::IsConsentCached() {
+    return Preferences::GetInt(EnumName(PlayerPrefEnum::cache_consent_admob), 0) == 1;
+}
+
+void ConsentCycle::SetConsentCached(bool cached) {
+    Preferences::SetInt(EnumName(PlayerPrefEnum::cache_consent_admob), cached ? 1 : 0);
+}
+
+std::vector<std::string> ConsentCycle::TestDevices(const std::vector<std::string>& listed) {
+    std::vector<std::string> devices{"SIMULATOR"};
+    devices.insert(devices.end(), listed.begin(), listed.end());
+    if (std::string stored = Preferences::GetString(EnumName(PlayerPrefEnum::test_device_id), ""); !stored.empty()) {
+        devices.push_back(std::move(stored));
+    }
+    return devices;
+}
+
+Consent& ConsentCycle::ConsentService() { return Services::Get<Consent>(); }
+
+void ConsentCycle::RecordConfirmation() {
+    SetConsentCached(true);
+    const bool consents = AdmobConsentHelper::CanShowAds();
+    CustomVostrelLog("confirm_consent").Post();
+    CustomVostrelLog(consents ? vostrel_log_enum::cmp_user_consent : vostrel_log_enum::cmp_user_do_not_consent).Post();
+    Kernel::Resolve<FireBaseController>().SetUserProperty("consent_status", consents ? " consent" : "do_not_consent");
+}
+
+void ConsentCycle::RecordImpression() { CustomVostrelLog(vostrel_log_enum::cmp_impression).Post(); }
+
+void ConsentCycle::NotifyHost() {
+    if (const Ref<Kernel> kernel = Kernel::kernel()) kernel->CheckConsent();
+}
+
+Consent::Callback ConsentCycle::Then(Turn turn) {
+    return [self = Ref(this), turn](const ConsentError& error) {
+        if (self) (*self.*turn)(error);
+    };
+}
+
+void ConsentCycle::StartConsentCycle(std::vector<std::string> testDevices) {
+    if (std::exchange(underWay_, true)) return;
+    ConsentService().Update({.testDevices = std::move(testDevices)}, Then(&ConsentCycle::AfterUpdate));
+}
+
+void ConsentCycle::AfterUpdate(const ConsentError& error) {
+    const bool formAvailable = ConsentService().IsFormAvailable();
+    underWay_ = formAvailable && !error;
+    OnConsentInfoUpdated(formAvailable, error);
+    if (!formAvailable) OnConsentSettled();
+    if (error) return Fail();
+    if (formAvailable) ConsentService().LoadForm(Then(&ConsentCycle::AfterLoad));
+}
+
+void ConsentCycle::AfterLoad(const ConsentError& error) {
+    const ConsentStatus status = ConsentService().Status();
+    underWay_ = status == ConsentStatus::Required && !error;
+    OnLoadConsentForm(status);
+    if (status == ConsentStatus::Obtained && consentFlag_) OnConsentConfirmed();
+    if (status != ConsentStatus::Required) OnConsentSettled();
+    if (error) {
+        Log::Error(*error);
+        Fail();
+    } else if (status == ConsentStatus::Required) {
+        ConsentService().ShowForm(Then(&ConsentCycle::AfterDismissal));
+        consentFlag_ = true;
+        OnConsentFormShown();
+    }
+}
+
+void ConsentCycle::AfterDismissal(const ConsentError& error) {
+    if (error) {
+        Log::Error(*error);
+        return Fail();
+    }
+    AdsManager::FakeLastTimeShowBanner();
+    ConsentService().LoadForm(Then(&ConsentCycle::AfterLoad));
+}
+
+void ConsentCycle::Fail() {
+    underWay_ = false;
+    OnConsentFailed();
+}
+
+}  // namespace Orvik
