@@ -23,7 +23,10 @@ protected:
 TEST_P(EveryRegistered, ComponentLivesThroughAllItsHooksWithDefaultFields) {
     for (const TypeInfo* type : Types(true)) {
         SCOPED_TRACE(type->qualifiedName);
-        const Ref<Node> node = Load(fmt::format(R"({{"components": {{"{}": {{}}}}}})", type->qualifiedName));
+        // Found by name, because a component may move its node to another scene.
+        Scenes::LoadText("test",
+                         fmt::format(R"({{"name": "Subject", "components": {{"{}": {{}}}}}})", type->qualifiedName));
+        const Ref<Node> node = NodeNamed("Subject");
         RunFrames(3);
         world->SetForeground(false);
         world->SetForeground(true);

@@ -1,6 +1,9 @@
 #include "sdk/store/orvik_purchaser.h"
 
 #include "economy/products/shop_price.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/graphics/label.h"
+#include "sdk/ads/ads_manager.h"
 #include "support/framework/framework_test.h"
 
 namespace Orvik {
@@ -27,6 +30,32 @@ TEST_F(OrvikPurchaserTest, TheShopDatabaseIsItsCatalogue) {
     StartServices();
     EXPECT_TRUE(started);
     EXPECT_EQ(price.GetPriceText(), "$5.00");
+}
+
+TEST_F(OrvikPurchaserTest, ARestoreComplainsOnlyWhenThereIsNothingToRestore) {
+    AddNode("Dialogs", R"({"name": "Message",
+        "components": {"Label": {}, "DialogMessage": {"txtMessage": ".", "btnMessageOk": "Ok"}},
+        "children": [{"name": "Ok", "components": {"Button": {}, "ButtonWithText": {"button": "."}}}]})");
+    Boot();
+    StartServices();
+    Find<OrvikPurchaser>()->Buy(0, [] {});
+    ASSERT_TRUE(RunUntil([] { return CanTap("Buy"); }));
+    Tap("Buy");
+    RunFrames(2);
+    Preferences::DeleteAll();
+    RunFrames();
+    Reboot();
+    StartServices();
+    ASSERT_FALSE(AdsManager::NoAds());
+
+    Find<OrvikPurchaser>()->RestorePurchase(false);
+    RunFrames(2);
+    EXPECT_TRUE(AdsManager::NoAds());
+    EXPECT_EQ(Find<Label>("Message")->text, "Congratulations! no more ads displayed");
+
+    Find<OrvikPurchaser>()->RestorePurchase(false);
+    RunFrames(2);
+    EXPECT_EQ(Find<Label>("Message")->text, "Nothing to restore");
 }
 
 }  // namespace
