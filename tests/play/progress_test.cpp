@@ -126,6 +126,20 @@ TEST_F(ProgressTest, AKillAroundAWinComesBackToThatWinOrToTheNextLevel) {
     }
 }
 
+TEST_F(ProgressTest, QuittingUnderTheWinningRingLeavesTheWinForTheNextStart) {
+    StartAt(2);
+    Pour(PlayToLastMove());
+    Game().HandlerQuit();
+    RunSeconds(3);
+    EXPECT_FALSE(HasWon());
+
+    Game().HandlerButtonPlay(false);
+    ASSERT_TRUE(RunUntil(HasWon));
+    EXPECT_EQ(Game().Level(), 2);
+    GoOn();
+    EXPECT_EQ(Board(), BoardOfLevel(3));
+}
+
 TEST_F(ProgressTest, RandomTapsAndBoostersNeverLoseARingOrFreezeTheBoard) {
     StartAt(11);
     const std::map<int, int> rings = Rules::RingsByColour(Board());
