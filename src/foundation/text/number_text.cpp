@@ -48,6 +48,24 @@ std::string FormatNumber(std::int64_t value, std::string_view format) {
     return value < 0 ? '-' + text : text;
 }
 
+std::string SubstituteNumbers(std::string_view format, const std::vector<int>& numbers) {
+    std::string result;
+    while (!format.empty()) {
+        const std::size_t close = format.front() == '{' ? format.find('}') : std::string_view::npos;
+        const std::string_view item = close == std::string_view::npos ? "" : format.substr(1, close - 1);
+        const std::size_t colon = item.find(':');
+        const int index = ParseInt(item.substr(0, colon)).value_or(-1);
+        if (HasIndex(numbers, index)) {
+            result += FormatNumber(numbers[index], colon == std::string_view::npos ? "" : item.substr(colon + 1));
+            format.remove_prefix(close + 1);
+        } else {
+            result += format.front();
+            format.remove_prefix(1);
+        }
+    }
+    return result;
+}
+
 std::string ClockText(int seconds) {
     seconds = std::max(seconds, 0);
     std::string text = fmt::format("{:02}:{:02}", seconds % kHour / kMinute, seconds % kMinute);
