@@ -1,5 +1,6 @@
 #include "binding/actions/input_action_scripts.h"
 
+#include "economy/rewards/reward_view.h"
 #include "foundation/scene/cycle_guard.h"
 
 namespace Orvik {
@@ -32,6 +33,7 @@ void BaseActionScriptProduct::DoAction() {
 void BaseActionScriptProduct::StartAction(const Orvik::Product& product) {
     const CycleGuard guard(depth_);
     BaseActionScriptListExtensions::StartAction(others, product);
+    ShowInAll(rewards, product);
 }
 
 }  // namespace Orvik

@@ -7,6 +7,8 @@
 
 namespace Orvik {
 
+class RewardView;
+
 class BaseActionScriptInput : public BaseActionScript, public ISetArrayInt {
 public:
     Ref<IntValueRetrieverBase> input;
@@ -42,6 +44,7 @@ public:
 class BaseActionScriptProduct : public BaseActionScript {
 public:
     std::vector<Ref<BaseActionScriptProduct>> others;
+    std::vector<Ref<RewardView>> rewards;
     Ref<ProductValueRetrieverBase> input;
     Orvik::Product defaultProduct;
 
@@ -54,7 +57,7 @@ public:
 private:
     int depth_ = 0;
 
-    ENGINE_TYPE(BaseActionScriptProduct, BaseActionScript, (others, input, defaultProduct))
+    ENGINE_TYPE(BaseActionScriptProduct, BaseActionScript, (others, rewards, input, defaultProduct))
 };
 
 class BaseActionScriptTransform : public BaseActionScript {

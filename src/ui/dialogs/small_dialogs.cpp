@@ -6,6 +6,7 @@
 #include "core/kernel/kernel.h"
 #include "core/saves/reactive_player_data.h"
 #include "core/settings/graphic_asset_database.h"
+#include "economy/rewards/reward_view.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/label.h"
 
@@ -21,6 +22,7 @@ DialogNavigate& DialogNavigate::ShowNavigate(int keyEnum) {
 
 void DialogQuantityPreview::Show(Quantity quantity, int index) {
     Show();
+    if (rewardView) rewardView->SetImage(quantity, index);
     txtDescription->text = Require(Kernel::GetDatabase<GraphicAssetDatabase>()).GetPreviewDescription(quantity, index);
 }
 

@@ -10,6 +10,7 @@ namespace Orvik {
 
 class BaseActionScriptProduct;
 class IndexBindingScriptBase;
+class RewardView;
 
 /// Points the player to a feature.
 class DialogNavigate : public BaseDialog {
@@ -25,13 +26,14 @@ public:
 /// Explains a kind of reward.
 class DialogQuantityPreview : public BaseDialog {
 public:
+    Ref<RewardView> rewardView;
     Ref<Label> txtDescription;
 
     using BaseDialog::Show;
     void Show(const Product& product) { Show(product.quantity, product.index); }
     void Show(Quantity quantity, int index);
 
-    ENGINE_TYPE(DialogQuantityPreview, BaseDialog, (txtDescription))
+    ENGINE_TYPE(DialogQuantityPreview, BaseDialog, (rewardView, txtDescription))
 };
 
 /// Shows one product, which its button claims.

@@ -23,6 +23,7 @@ class PlayScreen;
 class PopMessageParent;
 class PopupManager;
 class ToggleScript;
+struct ShowRewardInput;
 enum class LocationEnum : int;
 
 /// One step of `ScreenRoot::LoadingAssets`.
@@ -111,6 +112,14 @@ public:
     bool IsInTransition() const { return isInTransition_; }
     void SetIsInTransition(bool inTransition) { isInTransition_ = inTransition; }
     Ref<BaseRxAnimator> ScreenTransition() const { return screenTransition; }
+
+    // Rewards. The trade is paid for once and granted once, whole, whenever the process dies. One that is unaffordable
+    // is logged and comes to nothing, not even `afterClaim`; one that has been claimed already is only shown.
+
+    /// Claims and presents the reward in the way that its flags ask for.
+    void ShowReward(std::shared_ptr<ShowRewardInput> input, Action afterClaim = {});
+    /// In the reward popup.
+    void ShowRewardDefault(std::shared_ptr<ShowRewardInput> input, Action afterClaim = {});
 
     // Input and layout
 
