@@ -15,4 +15,10 @@ Routine TimedLoop(float seconds, FirstStep first, std::function<void(float)> ste
     }
 }
 
+Routine TrailingLoop(float seconds, FirstStep first, std::function<void(float)> step, Clock clock) {
+    if (seconds <= 0) step(1);
+    float before = 0;
+    co_await TimedLoop(seconds, first, [&](float share) { step(std::exchange(before, share)); }, clock);
+}
+
 }  // namespace Orvik

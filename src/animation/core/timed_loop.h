@@ -15,4 +15,9 @@ enum class FirstStep : bool { Now, NextFrame };
 /// exactly 1. For 0 seconds there is no step.
 Routine TimedLoop(float seconds, FirstStep first, std::function<void(float share)> step, Clock clock = Clock::Scaled);
 
+/// The same with the share that had passed before this frame, so from 0 to just short of 1. For 0 seconds there is one
+/// step, with 1.
+Routine TrailingLoop(float seconds, FirstStep first, std::function<void(float share)> step,
+                     Clock clock = Clock::Scaled);
+
 }  // namespace Orvik
