@@ -26,4 +26,15 @@ public:
     ENGINE_TYPE(CheckScriptGameController, BaseCheckScript, (key, target))
 };
 
+/// Opens a tutorial hint that the player has not seen, and then starts its actions.
+class CheckScriptPopupTutorial : public BaseCheckScript {
+public:
+    int tutorialPopup = 0;
+    ActionScripts actions;
+
+    bool Check() override;
+
+    ENGINE_TYPE(CheckScriptPopupTutorial, BaseCheckScript, (tutorialPopup, actions))
+};
+
 }  // namespace Orvik

@@ -143,6 +143,8 @@ public:
     virtual bool IsBoardWin() const = 0;
     virtual bool IsBoardLose() const = 0;
     virtual void QuitGameHandler();
+    /// Takes the level away.
+    virtual void Clear();
     void LevelUp();
 
     // Actions
@@ -205,6 +207,8 @@ public:
 
     // Screens and places
 
+    /// Pauses the game under the popup of that class. Null, with the game not paused, when the popup does not come.
+    Ref<BasePopup> PauseUnderPopup(std::string_view className, int popupLevel = 0);
     /// The game's own popups and screens, which come before the framework's.
     virtual Ref<BasePopup> GetPopup(int /*popupEnum*/) { return nullptr; }
     virtual Ref<BaseScreen> GetScreen(int /*screenEnum*/) { return nullptr; }
@@ -305,7 +309,6 @@ protected:
 
     // Steps of a level's start
     virtual void ProcessTutorialStep();
-    virtual void Clear();
     virtual void OnStartGame();
     virtual void PlayOnStartMusic();
     virtual void CheckShowPackAfterInitGame(int levelInt);
@@ -334,8 +337,6 @@ protected:
     virtual void HandlerGameOverAfter();
     virtual void GameEndHandler();
 
-    /// Pauses the game under the popup of that class. Null, with the game not paused, when the popup does not come.
-    Ref<BasePopup> PauseUnderPopup(std::string_view className);
     /// The game's tuning, or the defaults when it has none.
     const Orvik::BaseCurrentGameSetting& Tuning() const;
     /// Saves the player's record with the change, and stops at level 0.

@@ -53,9 +53,9 @@ void BaseGameController::GameActionEventHandler(GameActionEvent action) {
     throw std::out_of_range("action");
 }
 
-Ref<BasePopup> BaseGameController::PauseUnderPopup(std::string_view className) {
+Ref<BasePopup> BaseGameController::PauseUnderPopup(std::string_view className, int popupLevel) {
     Pause().Set(true);
-    const Ref<BasePopup> popup = Popups().ShowPopup(className);
+    const Ref<BasePopup> popup = Popups().ShowPopup(className, popupLevel);
     if (popup && popup->IsShowing()) return popup;
     Pause().Set(false);
     return nullptr;

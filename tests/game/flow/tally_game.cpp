@@ -9,12 +9,6 @@ namespace Tally {
 
 // The controller asks for its popups by class name. These stay unregistered, so that scenes cannot mistake them for the
 // real ones.
-class PopupPause : public BasePopup {
-    ENGINE_TEMPLATE_TYPE(PopupPause, BasePopup, ())
-};
-class PopupRateUs : public BasePopup {
-    ENGINE_TEMPLATE_TYPE(PopupRateUs, BasePopup, ())
-};
 class PopupWin : public BasePopup {
     ENGINE_TEMPLATE_TYPE(PopupWin, BasePopup, ())
 };

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "binding/buttons/base_button.h"
+#include "foundation/grid/point_parameter.h"
+#include "ui/popups/popup_enums.h"
+#include "ui/screens/screen_enums.h"
+
+/// Buttons that open a popup, or open or close a dialog.
+
+namespace Orvik {
+
+class BasePopup;
+
+class BaseShowPopupButton : public BaseButton {
+public:
+    /// Over whatever popup is showing, and not on `popupLevel`.
+    bool showPopupNext = false;
+    int popupLevel = 0;
+    WhenPopupClose whenPopupClose = WhenPopupClose::Close;
+    CustomParameter parameter;
+
+    void OnClick() override;
+    virtual Ref<BasePopup> ShowPopup() = 0;
+    void Invoke() { OnClick(); }
+
+protected:
+    /// Shows `ComingSoon` for a popup that the scene lacks.
+    Ref<BasePopup> ShowStockPopup(InScreenPopupEnum wanted) const;
+
+    ENGINE_TYPE(BaseShowPopupButton, BaseButton, (showPopupNext, popupLevel, whenPopupClose, parameter))
+};
+
+class ShowPopupButton : public BaseShowPopupButton {
+public:
+    InScreenPopupEnum popupEnum = InScreenPopupEnum::Pause;
+
+    Ref<BasePopup> ShowPopup() override;
+    std::string GetName() const override { return "btn_show_popup_" + EnumName(popupEnum); }
+
+    ENGINE_TYPE(ShowPopupButton, BaseShowPopupButton, (popupEnum))
+};
+
+/// Always on `popupLevel`.
+class ShowPopupButtonByName : public BaseShowPopupButton {
+public:
+    std::string popupClassName;
+
+    Ref<BasePopup> ShowPopup() override;
+    std::string GetName() const override { return "btn_show_popup_" + popupClassName; }
+
+    ENGINE_TYPE(ShowPopupButtonByName, BaseShowPopupButton, (popupClassName))
+};
+
+/// Shows a screen inside the `PopupScreen`.
+class ShowPopupScreenButton : public BaseShowPopupButton {
+public:
+    ScreenEnum screenEnum = ScreenEnum::Home;
+
+    Ref<BasePopup> ShowPopup() override;
+    std::string GetName() const override { return "btn_show_popup_PopupScreen"; }
+
+    ENGINE_TYPE(ShowPopupScreenButton, BaseShowPopupButton, (screenEnum))
+};
+
+class ButtonShowNavigateDialog : public BaseButton {
+public:
+    /// A key of the game's `NavigateDialogEnum`.
+    int navigate = 0;
+
+    void OnClick() override;
+    std::string GetName() const override;
+
+    ENGINE_TYPE(ButtonShowNavigateDialog, BaseButton, (navigate))
+};
+
+class CloseDialogButton : public BaseButton {
+public:
+    void OnClick() override;
+    std::string GetName() const override { return "close_dialog"; }
+
+    ENGINE_TYPE(CloseDialogButton, BaseButton, ())
+};
+
+}  // namespace Orvik
