@@ -1,14 +1,15 @@
 #include "game/flow/tally_game.h"
 
 #include "engine/input/input.h"
-#include "ui/popups/base_popup.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/popups/popup_rate_us.h"
+#include "ui/popups/stock_popups.h"
 #include "ui/screens/screen_root.h"
 
 namespace Tally {
 
-// The controller asks for its popups by class name. These stay unregistered, so that scenes cannot mistake them for the
-// real ones.
+// The controller asks for its popups by class name. This one stays unregistered, so that scenes cannot mistake it for
+// the real one.
 class PopupWin : public BasePopup {
     ENGINE_TEMPLATE_TYPE(PopupWin, BasePopup, ())
 };
