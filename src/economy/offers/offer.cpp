@@ -68,8 +68,10 @@ bool Offer::IsOfferActive() const {
     if (const auto item = ShopItem(); !item || !item->IsInStock()) return false;
 
     const ReactivePlayerDailyData& today = View::DailyData();
-    return !today.offerBought[key] && today.offerChecker[key] && DateTime::Now() < DateTime(TimeTick()[key]);
+    return !today.offerBought[key] && today.offerChecker[key] && DateTime::Now() < EndTime();
 }
+
+DateTime Offer::EndTime() const { return DateTime(TimeTick()[key]); }
 
 bool Offer::IsRuleMet() const {
     switch (ruleEnum) {

@@ -41,6 +41,8 @@ public:
     /// Starts the countdown, unless it was started today.
     void ActiveOffer() const;
     bool IsOfferActive() const;
+    /// Of its latest activation.
+    DateTime EndTime() const;
 
     ENGINE_RECORD(Offer, (key, ruleEnum, amountTime, playTimes, countDownOffer, countDownTrim, bonuses,
                           activeWhenScreenShow, delayToShow, displayRate))

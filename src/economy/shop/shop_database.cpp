@@ -1,7 +1,11 @@
 #include "economy/shop/shop_database.h"
 
 #include "core/kernel/root_view.h"
+#include "economy/offers/popup_offer.h"
 #include "economy/products/product_system_action.h"
+#include "foundation/random/random_draws.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/screens/screen_root.h"
 
 namespace Orvik {
 
@@ -42,6 +46,23 @@ std::optional<Product> ShopDatabase::GetReward(int enumAsInt) const {
     if (HasIndex(rewards, enumAsInt)) return rewards[enumAsInt];
     Log::Error(fmt::format("not found reward {}", enumAsInt));
     return std::nullopt;
+}
+
+bool ShopDatabase::IsOfferActive(int key) const {
+    const std::shared_ptr<Offer> offer = GetOffer(key);
+    return offer && offer->IsOfferActive();
+}
+
+std::shared_ptr<Offer> ShopDatabase::GetAnOfferReadyToShowWhenHomeScreen() const {
+    const Ref<PopupOffer> popup = BaseFrameworkView::ScreenRoot().popupManager->Resolve<PopupOffer>();
+    if (!popup) return nullptr;
+
+    for (const int index : OrvikExtensions::ShuffledIndexList(offers)) {
+        const std::shared_ptr<Offer>& offer = offers[index];
+        if (!offer || !popup->Contains(offer->key) || !offer->activeWhenScreenShow) continue;
+        if (offer->IsReadyToShowOnSession() && offer->IsReadyToShowOnDay()) return offer;
+    }
+    return nullptr;
 }
 
 void ShopDatabase::PrintJson() const { Log::Info(ToJson(*this)); }

@@ -36,6 +36,11 @@ public:
     /// Nothing, and logged, when there is no such reward.
     std::optional<Product> GetReward(int enumAsInt) const;
 
+    /// False also when there is no such offer.
+    bool IsOfferActive(int key) const;
+    /// Drawn from the offers that are ready and that the scene's `PopupOffer` can show; null when there is none.
+    std::shared_ptr<Offer> GetAnOfferReadyToShowWhenHomeScreen() const;
+
     void PrintJson() const;
 
     ENGINE_TYPE(ShopDatabase, DataAsset,

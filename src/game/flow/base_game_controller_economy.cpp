@@ -8,6 +8,7 @@
 #include "core/saves/session_data.h"
 #include "core/settings/game_setting.h"
 #include "core/settings/sound_settings.h"
+#include "economy/offers/popup_pack.h"
 #include "economy/products/product_system_action.h"
 #include "economy/shop/shop_item.h"
 #include "game/flow/base_game_controller.h"
@@ -137,7 +138,10 @@ void BaseGameController::CheckShowPackAfterInitGame(int levelInt) {
     }
 }
 
-void BaseGameController::ShowPack(int key) { Log::Error(fmt::format("there is no PopupPack to show pack {}", key)); }
+void BaseGameController::ShowPack(int key) {
+    const Ref<PopupPack> popup = ScreenRoot().popupManager->Resolve<PopupPack>();
+    if (IsPresent(popup, "there is no PopupPack")) popup->ShowPack(key);
+}
 
 std::string BaseGameController::NotEnoughMessage(Quantity currency) {
     return Substitute(gameSetting().metaDataSetting.notEnoughMessageFormat, GetQuantityName(currency));

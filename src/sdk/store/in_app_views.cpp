@@ -4,6 +4,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/label.h"
 #include "foundation/collections/present_entries.h"
+#include "foundation/text/bool_text.h"
 #include "sdk/ads/ads_manager.h"
 #include "sdk/analytics/analytics_names.h"
 #include "sdk/store/base_purchaser.h"
@@ -42,7 +43,7 @@ void InAppShopItemView::Claim() {
 void InAppAvailableScript::OnFirstRun() {
     const bool available = IsAvailable();
     Log::Info(fmt::format("InAppAvailableScript(purchaser.IsInitialized() && purchaser.IsItemAvailable(itemKey):{}",
-                          available ? "True" : "False"));
+                          BoolText(available)));
     GetNode().SetActive(available);
     if (available) return;
     const auto decideAgain = [this] { GetNode().SetActive(IsAvailable()); };

@@ -57,6 +57,8 @@ bool BasePopup::IsShowing() const {
                                [this](const Ref<BasePopup>& popup) { return popup.Get() == this; });
 }
 
+bool BasePopup::IsOnTop() const { return IsShowing() && Manager().GetCurrentPopup().Get() == this; }
+
 bool BasePopup::IsReadyToShow() {
     return std::ranges::any_of(dependencies,
                                [](const Ref<BasePopupDependency>& it) { return IsPresent(it) && it->ReadyToShow(); });

@@ -68,6 +68,8 @@ public:
     int Level() const { return level_; }
     /// On a layer, and not closing.
     bool IsShowing() const;
+    /// Showing, and the one that `Close` would close.
+    bool IsOnTop() const;
     bool IsClosing() const { return closing_ != nullptr; }
     /// `popupName`, or the class's name in lower case.
     std::string PopupName() const;
@@ -99,6 +101,8 @@ public:
         return FirstDependency<T>(dependencies);
     }
 
+    /// A popup that has nothing to show is refused.
+    virtual bool HasContent() const { return true; }
     virtual void SetParameter(const std::optional<CustomParameter>& parameter);
     virtual void HandlerCloseClick();
     /// Runs before the popup is placed, while it is still hidden.

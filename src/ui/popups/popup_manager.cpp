@@ -63,7 +63,7 @@ Ref<BasePopup> PopupManager::GetPopup(int popupEnum) const {
 
 Ref<BasePopup> PopupManager::ShowPopup(Ref<BasePopup> popup, int popupLevel, WhenPopupClose whenClose,
                                        const Parameter& parameter) {
-    if (!popup || !PassesDuplicateGuard(*popup)) return popup;
+    if (!popup || !popup->HasContent() || !PassesDuplicateGuard(*popup)) return popup;
 
     const int level = ClampLevel(popupLevel);
     Withdraw(*popup, level);

@@ -6,6 +6,7 @@
 #include "core/events/subject_controller.h"
 #include "core/saves/reactive_player_daily_data.h"
 #include "core/saves/reactive_player_data.h"
+#include "economy/offers/offer_views.h"
 #include "engine/ui/event_system.h"
 #include "foundation/scene/hierarchy.h"
 #include "game/flow/base_game_controller.h"
@@ -36,7 +37,23 @@ void BaseScreen::Register() {
 }
 
 void BaseScreen::OnKernelLoaded() {
+    constexpr float kAfterPurchaseSeconds = 0.5f;
+    const auto check = [this] { CheckShowOfferButtonAndInStock(); };
+    const auto checkIfShown = [this, check] {
+        if (GetNode().ActiveSelf()) check();
+    };
+    const auto checkSoonIfShown = [this, check] {
+        if (GetNode().ActiveSelf()) After(kAfterPurchaseSeconds, check);
+    };
+    checkIfShown();
+    SubjectController::OfferActivated().Subscribe(checkIfShown).AddTo(*this);
+    SubjectController::InAppPurchasedEvent().Subscribe(checkSoonIfShown).AddTo(*this);
     if (!graphicRaycaster) graphicRaycaster = GetComponent<GraphicRaycaster>();
+}
+
+void BaseScreen::CheckShowOfferButtonAndInStock() {
+    ForEachPresent(offerButtons, &ButtonOpenOffer::CheckActive);
+    ForEachPresent(checkInStocks, &ShopItemView::CheckActiveIfInStock);
 }
 
 void BaseScreen::Show(bool transition) {
@@ -91,6 +108,7 @@ void BaseScreen::OnShowHandler() {
     activator.OnActivate();
     ForEachPresent(popupDisplayAnims,
                    popupAnimsShowInstant ? &BaseRxAnimator::ResetAnim : &BaseRxAnimator::Animator_Out);
+    CheckShowOfferButtonAndInStock();
 
     SubjectController::UpdateUserProperty().Publish(true);
     ForEachPresent(dependencies, &BaseScreenDependency::OnShow);

@@ -16,9 +16,11 @@ class BaseChecker;
 class BaseCheckScript;
 class BasePopup;
 class BaseRxAnimator;
+class ButtonOpenOffer;
 class CanvasScalerByResolution;
 class IndexBindingScriptBase;
 class LocationManager;
+class ShopItemView;
 class ToggleScript;
 
 /// A full-size page of the interface, which the `ScreenRoot` shows and hides.
@@ -38,6 +40,9 @@ public:
     std::vector<Ref<BaseRxAnimator>> popupDisplayAnims;
     bool popupAnimsShowInstant = false;
     Ref<LocationManager> locationManager;
+    /// These show or hide themselves at every show, and after a purchase in the store.
+    std::vector<Ref<ButtonOpenOffer>> offerButtons;
+    std::vector<Ref<ShopItemView>> checkInStocks;
     std::vector<Ref<BaseScreenDependency>> dependencies;
     std::vector<Ref<ToggleScript>> onActives;
     std::vector<Ref<BaseChecker>> checkers;
@@ -71,6 +76,7 @@ public:
     void SetPreShowPopup(std::string_view popupName);
     void TurnGraphicRaycast(bool value);
     void TurnCanvas(bool isOn);
+    void CheckShowOfferButtonAndInStock();
 
     template <class T>
     Ref<T> ResolveDependency() const {
@@ -108,9 +114,9 @@ private:
 
     ENGINE_TYPE(BaseScreen, BaseFrameworkView,
                 (renderModeChange, graphicRaycaster, anims, animsResetOnShow, bindCurrentLevelOnShow, activator,
-                 popupDisplayAnims, popupAnimsShowInstant, locationManager, dependencies, onActives, checkers,
-                 onShowScript, beforeShowActions, customCheckShow, checkShowPopups, screenName, topBar, showOrders,
-                 ignoreRelease))
+                 popupDisplayAnims, popupAnimsShowInstant, locationManager, offerButtons, checkInStocks, dependencies,
+                 onActives, checkers, onShowScript, beforeShowActions, customCheckShow, checkShowPopups, screenName,
+                 topBar, showOrders, ignoreRelease))
 };
 
 }  // namespace Orvik

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "economy/rewards/reward_type_flag.h"
 #include "ui/screens/base_screen.h"
 
 namespace Orvik {
 
+class Offer;
 class TweenDisplayScript;
 
 class HomeScreen : public BaseScreen {
@@ -12,12 +14,20 @@ public:
     std::vector<int> subscriptions;
     /// Seconds before a subscription's reward is taken.
     float delayTime = 0;
-    int rewardTypeFlag = 1;
+    RewardTypeFlag rewardTypeFlag = RewardTypeFlag::ClaimInstantInPopup;
 
     bool GetSomeThingShow() override;
+    void TakeReward(int key);
 
 private:
     bool TakeHomeStep(ShowOrder step);
+    bool CheckSubscription();
+    bool CheckOffer();
+    void ProposeWhenClear(const std::shared_ptr<Offer>& offer);
+    void ActiveAndShow(const Offer& offer);
+
+    /// The offer's wait for popups and dialogs to close.
+    Subscription showDisposable_;
 
     ENGINE_TYPE(HomeScreen, BaseScreen, (subscriptions, delayTime, rewardTypeFlag))
 };

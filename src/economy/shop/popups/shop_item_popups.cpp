@@ -1,0 +1,35 @@
+#include "economy/shop/popups/shop_item_popups.h"
+
+#include "binding/actions/input_action_scripts.h"
+#include "core/saves/session_data.h"
+#include "economy/shop/shop_database.h"
+#include "economy/shop/views/shop_item_view.h"
+
+namespace Orvik {
+
+ENGINE_REGISTER(PopupShopItemBase, PopupShopItem, PopupShopItem2, PopupShopItem3, PopupShopItem4, PopupPreviewShopItem,
+                PopupDependencySetShopItem);
+
+void PopupShopItemBase::SetShopItem(int shopItemKey) {
+    if (IsPresent(shopItemView)) shopItemView->OverrideKey(shopItemKey);
+}
+
+void PopupPreviewShopItem::CheckShow(int key) {
+    const std::shared_ptr<ShopItem> item = ShopDatabase::Current().GetShopItem(key);
+    if (!item) return Log::Error("shop item not found err");
+    if (!item->IsInStock()) return;
+
+    HideViews(previews);
+    Show();
+    SessionData().offerChecker.Set(key, true);
+    const Ref<ShopItemViewPreview> preview = ViewWithKey(previews, key);
+    if (IsPresent(preview, "not found offer")) preview->GetNode().SetActive(true);
+}
+
+void PopupDependencySetShopItem::SetData(const BaseBaseShopItemView& data) {
+    const std::shared_ptr<ShopItem> item = Require(data.GetShopItem(), "the view has no shop item").Clone();
+    if (const auto product = item->Product()) BaseActionScriptListExtensions::StartAction(productBindings, *product);
+    if (shopItemView) shopItemView->Setup(item);
+}
+
+}  // namespace Orvik
