@@ -12,7 +12,7 @@ class CountDownView;
 class ShopItemViewSpecialOffer : public ShopItemView {
 public:
     Animators anims;
-    std::vector<Ref<RewardView>> rewardViews;
+    RewardViews rewardViews;
     Ref<CountDownView> countDownView;
     Ref<IndexBindingScriptBase> txtTotalDiamond;
     Ref<IndexBindingScriptBase> txtTotalGold;

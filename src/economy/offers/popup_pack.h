@@ -12,7 +12,7 @@ class PopupPackItem : public ShopItemView {
 public:
     Ref<Button> btnClose;
     Animators animators;
-    std::vector<Ref<RewardView>> rewardViews;
+    RewardViews rewardViews;
     int ShowTimes = 0;
     /// What `btnClose` does.
     BaseAction<> OnCloseAction;

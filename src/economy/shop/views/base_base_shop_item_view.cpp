@@ -7,7 +7,6 @@
 #include "core/logging/ui_debug_log.h"
 #include "core/saves/reactive_player_daily_data.h"
 #include "core/saves/reactive_player_data.h"
-#include "economy/rewards/reward_view.h"
 #include "economy/rewards/show_reward_input.h"
 #include "economy/shop/popups/shop_item_popups.h"
 #include "economy/shop/shop_database.h"
@@ -72,7 +71,7 @@ void BaseBaseShopItemView::UpdateAdsButton() {
     Log::Error("not found " + BaseGameControllerExtension::GetName(BuiltInEnumType::ShopItemKey, key));
 }
 
-void BaseBaseShopItemView::ShowProducts(const std::vector<Ref<RewardView>>& views) const {
+void BaseBaseShopItemView::ShowProducts(const RewardViews& views) const {
     const std::vector<Product> products = Products();
     for (int i = 0; i < std::min(Count(views), Count(products)); ++i) {
         if (views[i]) views[i]->SetData(products[i]);

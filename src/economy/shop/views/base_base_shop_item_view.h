@@ -1,6 +1,7 @@
 #pragma once
 
 #include "binding/core/toggle_script.h"
+#include "economy/rewards/reward_view.h"
 #include "economy/shop/views/base_exchange_view.h"
 
 namespace Engine {
@@ -12,7 +13,6 @@ namespace Orvik {
 class AdsItemButtonForShopItemView;
 class BaseBaseShopItemView;
 class ProductBindingToIndex;
-class RewardView;
 class Trade;
 struct ShowRewardInput;
 
@@ -37,7 +37,7 @@ public:
     Toggles inStockBindings;
     std::vector<Ref<ProductBindingToIndex>> firstProductBindings;
     /// One for each product.
-    std::vector<Ref<RewardView>> rewardView;
+    RewardViews rewardView;
     /// A condition of the game, or 0.
     int customCondition = 0;
     Toggles customConditionBinding;
@@ -70,7 +70,7 @@ protected:
     virtual void CheckCustomCondition();
 
     /// Shows as many of `Products` as there are views.
-    void ShowProducts(const std::vector<Ref<RewardView>>& views) const;
+    void ShowProducts(const RewardViews& views) const;
 
 private:
     void UpdateAdsButton();
