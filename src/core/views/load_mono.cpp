@@ -4,4 +4,6 @@ namespace Orvik {
 
 ENGINE_REGISTER(LoadMono);
 
+void LoadMono::Load() { GetNode().name = GetType().Name(); }
+
 }  // namespace Orvik
