@@ -41,6 +41,10 @@ struct ShowRewardInput {
           parameter2(parameter2),
           multipleByAds(multiple),
           log(std::move(log)) {}
+
+    /// The trade's first product, for presentations that have room for one.
+    Product ShownProduct() const;
+    void PostClaimLogs(bool claimedByAds) const;
 };
 
 }  // namespace Orvik

@@ -68,7 +68,7 @@ public:
 protected:
     void Register() override;
     void OnKernelLoaded() override;
-    void OnEnable() override;
+    void OnEnabledAndLoaded() override;
 
     /// Null unless the item is there and has exactly one product.
     const AdsItem* Item() const;
@@ -76,7 +76,6 @@ protected:
 private:
     const AdsItem* CatalogueItem() const;
     void Refresh();
-    void WatchConditions();
     void WaitForCoolDown(const AdsItem& item);
     std::string Progress(const AdsItem& item) const;
 

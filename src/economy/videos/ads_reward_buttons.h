@@ -32,9 +32,11 @@ public:
     void UpdateReadyToWatchAds();
 
 protected:
-    /// Overrides call these first.
+    /// An override calls it first.
     void OnKernelLoaded() override;
-    void OnEnable() override;
+    void OnEnable() final;
+    /// For each enabling; one that comes before the host has loaded waits for that.
+    virtual void OnEnabledAndLoaded() { UpdateReadyToWatchAds(); }
     bool IsVideoReady() const;
 
 private:

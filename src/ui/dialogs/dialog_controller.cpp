@@ -1,7 +1,9 @@
 #include "ui/dialogs/dialog_controller.h"
 
 #include "binding/core/toggle_script.h"
+#include "economy/rewards/reward_steps.h"
 #include "foundation/scene/hierarchy.h"
+#include "ui/dialogs/add_currency_dialogs.h"
 #include "ui/dialogs/dialog_message.h"
 
 namespace Orvik {
@@ -69,6 +71,19 @@ void DialogController::ShowMessage(const std::string& message, Action onClickOk,
 void DialogController::ShowMessage(const std::string& message, Action onClickYes, Action onClickNo) {
     const Ref<DialogMessage> box = Resolve<DialogMessage>();
     if (IsPresent(box, kNoMessageBox)) box->Show(message, std::move(onClickYes), std::move(onClickNo));
+}
+
+bool DialogController::ShowReward(const Product& product, std::shared_ptr<Trade> trade) {
+    constexpr std::array kCurrencies{Quantity::Gold, Quantity::Diamond, Quantity::Energy, Quantity::Stock};
+    return std::ranges::count(kCurrencies, product.quantity) > 0 && ShowAddCurrency(product, std::move(trade));
+}
+
+bool DialogController::ShowAddCurrency(const Product& product, std::shared_ptr<Trade> trade) {
+    const Ref<DialogAddCurrencyBase> dialog = ResolveDirty<DialogAddCurrencyBase>();
+    if (!dialog) return false;
+    const auto show = [=] { RewardSteps::HandOver(trade, [&] { dialog->Show(product); }); };
+    CloseCurrentAsObservable(false).Subscribe(show).AddTo(*this);
+    return true;
 }
 
 void DialogController::OnShow(bool showBlockUi) {

@@ -6,6 +6,8 @@
 
 namespace Orvik {
 
+class Trade;
+
 /// The host of the dialogs below it, of which one at a time is current.
 class DialogParent : public BaseFrameworkView {
 public:
@@ -84,6 +86,11 @@ public:
 
     void ShowMessage(const std::string& message, Action onClickOk = {}, const std::string& buttonText = "OK");
     void ShowMessage(const std::string& message, Action onClickYes, Action onClickNo);
+
+    /// False unless the product is a currency and the scene has an add-currency dialog. That credits the product; when
+    /// it is the first of an accepted `trade`, by granting the whole trade.
+    bool ShowReward(const Product& product, std::shared_ptr<Trade> trade = nullptr);
+    bool ShowAddCurrency(const Product& product, std::shared_ptr<Trade> trade = nullptr);
 
     /// Plays the current dialog out. Without `deactivate` the blocker stays, for a dialog that follows at once.
     Completion CloseCurrentAsObservable(bool deactivate);

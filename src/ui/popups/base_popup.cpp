@@ -3,6 +3,7 @@
 #include "binding/actions/base_checkers.h"
 #include "binding/core/index_binding_script.h"
 #include "core/events/subject_controller.h"
+#include "economy/videos/ads_reward_buttons.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/event_system.h"
 #include "foundation/scene/hierarchy.h"
@@ -110,6 +111,7 @@ void BasePopup::OnShowHandler(WhenPopupClose whenClose) {
     BaseActionScriptListExtensions::Prepare(onShowScripts);
     BaseActionScriptListExtensions::StartAction(onShowScripts, 0);
     AskForBanner(nativeAds);
+    if (log && adsToLog) LogAdFunnel("admob_enter_scene", "7", adsToLog->GetPlacementName());
 
     SubjectController::OnPopupShowed().Publish(this);
     onShowed_ = true;
@@ -149,6 +151,16 @@ void BasePopup::Close() {
 void BasePopup::Close(Action afterClose) {
     Manager().CloseCurrentPopupAsObservable().Subscribe(std::move(afterClose));
     LogClose();
+}
+
+void BasePopup::CloseThis(Action afterClose) {
+    const bool wasShowing = IsShowing();
+    Manager().ClosePopupAsObservable(this).Subscribe(std::move(afterClose));
+    if (wasShowing) LogClose();
+}
+
+void BasePopup::LogClose() {
+    if (log && adsToLog) LogAdFunnel("admob_cancel_watch", "9", adsToLog->GetPlacementName());
 }
 
 Completion BasePopup::ObservableAnim_Out(int level, bool closeUIblock) {

@@ -12,6 +12,7 @@ class GraphicRaycaster;
 
 namespace Orvik {
 
+class BaseAdsRewardButton;
 class BaseBaseActionScript;
 class BaseChecker;
 class BasePopup;
@@ -53,6 +54,9 @@ public:
     std::vector<Ref<BaseScreenDependency>> screenDependencies;
     /// With `value` on, game time stands still while the popup is on the lowest layer.
     BoolBool stopTime;
+    /// With `log`, showing and closing are reported as steps on the way to this button's video.
+    Ref<BaseAdsRewardButton> adsToLog;
+    bool log = false;
     bool skipLog = false;
     Ref<GraphicRaycaster> graphicRaycaster;
     std::string popupName;
@@ -84,6 +88,8 @@ public:
     /// Both close the top popup, which need not be this one.
     virtual void Close();
     void Close(Action afterClose);
+    /// Closes this popup and no other, so a timer may call it. `afterClose` runs even if it has gone already.
+    void CloseThis(Action afterClose = {});
     /// Runs on the frame after the next close. A show forgets it.
     void SetActionWhenClose(Action action) { onClose_ = std::move(action); }
     void TurnGraphicRaycast(bool isOn);
@@ -118,7 +124,7 @@ public:
 protected:
     void Register() override;
     /// Tells analytics that `Close` was called.
-    virtual void LogClose() {}
+    virtual void LogClose();
 
 private:
     friend class PopupManager;
@@ -152,8 +158,8 @@ private:
     ENGINE_TYPE(BasePopup, BaseFrameworkView,
                 (testShow, locationManager, resumeIfPlayScreen, nativeAds, close, hasTopBar, onShowScripts,
                  onCloseScripts, animators, unWaitAnimators, activeOnShow, checkers, dependencies, screenDependencies,
-                 stopTime, skipLog, graphicRaycaster, popupName, pauseMusic, bindParameter0, bindParameter1,
-                 bindParameter2, closeInstant, ignoreBg))
+                 stopTime, adsToLog, log, skipLog, graphicRaycaster, popupName, pauseMusic, bindParameter0,
+                 bindParameter1, bindParameter2, closeInstant, ignoreBg))
 };
 
 }  // namespace Orvik

@@ -171,6 +171,13 @@ Completion PopupManager::CloseCurrentPopupAsObservable() {
     });
 }
 
+Completion PopupManager::ClosePopupAsObservable(Ref<BasePopup> popup) {
+    return Completion::Defer([self = Ref(this), popup] {
+        const bool isThere = popup && (popup->IsShowing() || popup->IsClosing());
+        return isThere ? self->Close(*popup, /*closeUiBlock=*/true) : Completion::Done();
+    });
+}
+
 Completion PopupManager::CloseAllPopupAsObservable() {
     return Completion::Defer([self = Ref(this)] {
         self->lastPopup_ = nullptr;

@@ -79,6 +79,8 @@ public:
 
     /// Subscribing starts the close or joins the one under way. Disposing only ends the wait.
     Completion CloseCurrentPopupAsObservable();
+    /// The same for a popup on any layer. It is done at once for one that has gone.
+    Completion ClosePopupAsObservable(Ref<BasePopup> popup);
     Completion CloseAllPopupAsObservable();
     /// Closes every layer.
     void CloseCurrentInstant();

@@ -165,6 +165,10 @@ private:
     void DeleteLoadingScreen();
     Routine RunLoadingActions(std::vector<AssetLoadingAction> actions);
 
+    void ShowRewardInDialog(const std::shared_ptr<ShowRewardInput>& input, const Action& afterClaim);
+    void ShowRewardByScript(const std::shared_ptr<ShowRewardInput>& input, const Action& afterClaim);
+    void ShowRewardInstead(const std::shared_ptr<ShowRewardInput>& input, const Action& afterClaim);
+
     Completion Cover();
     Completion Uncover();
     int BeginSwitch();
