@@ -1,14 +1,9 @@
 #pragma once
 
-#include "animation/core/base_rx_animator.h"
-#include "foundation/records/value_records.h"
+#include "economy/rewards/currency_show.h"
 #include "ui/dialogs/base_dialog.h"
 
 namespace Orvik {
-
-class BaseActionScriptProduct;
-class TweenDisplayText;
-class TweenGemController;
 
 /// Shows currency arriving. A kind also credits it, through `RewardSteps::TradeToCredit`.
 class DialogAddCurrencyBase : public BaseDialog {
@@ -32,34 +27,11 @@ private:
     ENGINE_TYPE(DialogAddCurrencyBase, BaseDialog, (testAction, abc123, abc1231))
 };
 
-/// Counts the amount down while coins or gems fly to their counter. The delays are in scaled seconds.
-class DialogAddCurrency : public DialogAddCurrencyBase {
+/// Stays for the length of its show.
+class DialogAddCurrency : public DialogAddCurrencyBase, public CurrencyShow {
 public:
-    std::vector<Ref<BaseActionScriptProduct>> productBindings;
-    Ref<TweenDisplayText> tweenText;
-    ActionScripts onStarts;
-    Animators inAnims;
-    Animators inThenOutAnims;
-    Animators outAnims;
-    float delayToCountDown = 0.5f;
-    float delayToGemAnim = 0.5f;
-    /// Until the credit; twice as long when something flies.
-    float delayToAddCoinText = 0.3f;
-    float delayToClose = 0.25f;
-    float delayAnimOut = 0.25f;
-    Ref<TweenGemController> gemAnimation;
-    /// The close waits at least this long for the count.
-    float minCountDown = 0.5f;
-    /// Where a `Quantity` flies to, in place of the screen's anchor.
-    std::vector<IntTransform> targetByQuantity;
-
     using DialogAddCurrencyBase::Show;
     void Show(const Product& product) override;
-
-private:
-    void CountDown();
-    /// For this showing only.
-    void Later(float seconds, Action action) { After(seconds, std::move(action)).AddTo(UntilDisabled()); }
 
     ENGINE_TYPE(DialogAddCurrency, DialogAddCurrencyBase,
                 (productBindings, tweenText, onStarts, inAnims, inThenOutAnims, outAnims, delayToCountDown,
