@@ -1,5 +1,6 @@
 #include "binding/buttons/popup_buttons.h"
 
+#include "economy/offers/popup_pack.h"
 #include "game/flow/built_in_enum_registry.h"
 #include "sdk/analytics/records/screen_logs.h"
 #include "ui/dialogs/dialog_controller.h"
@@ -17,7 +18,7 @@ DialogController& Dialogs() { return *BaseFrameworkView::ScreenRoot().dialogCont
 
 }  // namespace
 
-ENGINE_REGISTER(BaseShowPopupButton, ShowPopupButton, ShowPopupButtonByName, ShowPopupScreenButton,
+ENGINE_REGISTER(BaseShowPopupButton, ShowPopupButton, ShowPopupButtonByName, ShowPopupScreenButton, ShowPackButton,
                 ButtonShowNavigateDialog, CloseDialogButton);
 ENGINE_REGISTER_METHODS(BaseShowPopupButton, Invoke);
 
@@ -47,6 +48,12 @@ Ref<BasePopup> ShowPopupButtonByName::ShowPopup() {
 Ref<BasePopup> ShowPopupScreenButton::ShowPopup() {
     if (const Ref<PopupScreen> host = Popups().Resolve<PopupScreen>()) host->SetScreen(static_cast<int>(screenEnum));
     return ShowStockPopup(InScreenPopupEnum::PopupScreen);
+}
+
+void ShowPackButton::OnClick() {
+    BaseButton::OnClick();
+    const Ref<PopupPack> popup = Popups().Resolve<PopupPack>();
+    if (IsPresent(popup, "there is no PopupPack")) popup->ShowPack(key);
 }
 
 void ButtonShowNavigateDialog::OnClick() {

@@ -62,6 +62,16 @@ public:
     ENGINE_TYPE(ShowPopupScreenButton, BaseShowPopupButton, (screenEnum))
 };
 
+class ShowPackButton : public BaseButton {
+public:
+    /// The shop's key of the pack.
+    int key = 0;
+
+    void OnClick() override;
+
+    ENGINE_TYPE(ShowPackButton, BaseButton, (key))
+};
+
 class ButtonShowNavigateDialog : public BaseButton {
 public:
     /// A key of the game's `NavigateDialogEnum`.

@@ -195,6 +195,7 @@ TEST_F(ButtonsTest, PopupButtonsShowWhatTheyNameOrComingSoon) {
         {R"("ShowPopupButtonByName": {"popupClassName": "PopupSpin"})", "PopupRateUs"},
         {R"("ShowPopupButtonByName": {"popupClassName": "PopupEvent"})", "PopupEvent"},
         {R"("ShowPopupScreenButton": {})", "PopupComingSoon"},
+        {R"("ShowPackButton": {})", "PopupComingSoon"},
         {R"("ButtonShowNavigateDialog": {})", "PopupComingSoon"}};
     AddPopups({"PopupRateUs", "PopupComingSoon", "PopupEvent"});
     Start();
