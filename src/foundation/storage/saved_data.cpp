@@ -3,6 +3,7 @@
 #include "core/saves/reactive_player_daily_data.h"
 #include "core/saves/reactive_player_data.h"
 #include "core/saves/reactive_player_weekly_data.h"
+#include "economy/events/event_day_player_data.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/save_files.h"
 
@@ -14,6 +15,7 @@ void DeleteData() {
     ReactivePlayerDailyData::DeleteFile();
     ReactivePlayerWeeklyData::DeleteFile();
     SaveFiles::Delete("CurrentGameData.json");
+    EventDayPlayerData::DeleteAllFile();
 }
 
 }  // namespace Orvik::OrvikExtensions

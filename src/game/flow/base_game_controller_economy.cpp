@@ -8,6 +8,7 @@
 #include "core/saves/session_data.h"
 #include "core/settings/game_setting.h"
 #include "core/settings/sound_settings.h"
+#include "economy/events/static_data_controller.h"
 #include "economy/offers/popup_pack.h"
 #include "economy/products/product_system_action.h"
 #include "economy/shop/shop_item.h"
@@ -164,9 +165,14 @@ void BaseGameController::HandlerShowNotEnoughMessageOnly(Quantity currency) {
     if (!BroadcastNotEnough(currency)) Dialogs().ShowMessage(NotEnoughMessage(currency));
 }
 
-void BaseGameController::ClaimEventItem(int /*eventType*/, int eventKey, int /*intAmount*/) {
+void BaseGameController::ClaimEventItem(int eventType, int eventKey, int intAmount) {
+    StaticDataController::LoadEventPlayerData(eventType, Level(), [&](int) { OnLoadedEventDay(eventType, eventKey); });
     if (eventKey != 0 && eventKey != 1) throw std::out_of_range("eventKey");
-    Log::Error("no event is loaded");
+
+    if (const StaticDataController::EventRecord record = StaticDataController::EventIn(eventType)) {
+        record->Claim(eventKey, intAmount);
+        record->Save();
+    }
 }
 
 void BaseGameController::OnLoadedEventDay(int eventType, int eventKey) {

@@ -7,8 +7,10 @@
 #include "core/saves/reactive_player_daily_data.h"
 #include "core/saves/reactive_player_data.h"
 #include "economy/offers/offer_views.h"
+#include "economy/quests/quest_item_view.h"
 #include "engine/ui/event_system.h"
 #include "foundation/scene/hierarchy.h"
+#include "foundation/timing/deferred_calls.h"
 #include "game/flow/base_game_controller.h"
 #include "ui/ad_hooks.h"
 #include "ui/popups/base_popup.h"
@@ -147,6 +149,7 @@ bool BaseScreen::TakeStep(ShowOrder step) {
     switch (step) {
         case ShowOrder::CustomScript: return CheckCustomScripts();
         case ShowOrder::Popup: return CheckPopups();
+        case ShowOrder::Quest: return CheckShowQuest();
         case ShowOrder::BaseNavi: return CheckNavigationDialog();
         default: return false;
     }
@@ -168,6 +171,16 @@ bool BaseScreen::CheckPopups() {
         const Ref<BasePopup> popup = ScreenRoot().popupManager->GetPopup(static_cast<int>(key));
         if (!IsPresent(popup, "a popup of checkShowPopups is not in the scene") || !popup->IsReadyToShow()) continue;
         popup->Show();
+        return true;
+    }
+    return false;
+}
+
+bool BaseScreen::CheckShowQuest() {
+    constexpr float kFirstWait = 0.1f;
+    for (const Ref<GenericQuestItemView>& row : checkQuest) {
+        if (!IsPresent(row) || !row->ReadyToTake()) continue;
+        OrvikExtensions::ExecuteAfterInterstitialClosed([row] { row->GetReward(); }, kFirstWait).AddTo(*row);
         return true;
     }
     return false;

@@ -18,6 +18,7 @@ class BasePopup;
 class BaseRxAnimator;
 class ButtonOpenOffer;
 class CanvasScalerByResolution;
+class GenericQuestItemView;
 class IndexBindingScriptBase;
 class LocationManager;
 class ShopItemView;
@@ -51,6 +52,8 @@ public:
     std::vector<Ref<BaseBaseActionScript>> beforeShowActions;
     std::vector<Ref<BaseCheckScript>> customCheckShow;
     std::vector<InScreenPopupEnum> checkShowPopups;
+    /// The walk claims the first of these that is complete.
+    std::vector<Ref<GenericQuestItemView>> checkQuest;
     std::string screenName;
     bool topBar = false;
     std::vector<ShowOrder> showOrders{ShowOrder::Navigation, ShowOrder::CustomScript, ShowOrder::Subscription,
@@ -102,6 +105,7 @@ protected:
     bool CheckPreShowPopup();
     bool CheckCustomScripts();
     bool CheckPopups();
+    bool CheckShowQuest();
     bool CheckNavigationDialog();
 
 private:
@@ -115,8 +119,8 @@ private:
     ENGINE_TYPE(BaseScreen, BaseFrameworkView,
                 (renderModeChange, graphicRaycaster, anims, animsResetOnShow, bindCurrentLevelOnShow, activator,
                  popupDisplayAnims, popupAnimsShowInstant, locationManager, offerButtons, checkInStocks, dependencies,
-                 onActives, checkers, onShowScript, beforeShowActions, customCheckShow, checkShowPopups, screenName,
-                 topBar, showOrders, ignoreRelease))
+                 onActives, checkers, onShowScript, beforeShowActions, customCheckShow, checkShowPopups, checkQuest,
+                 screenName, topBar, showOrders, ignoreRelease))
 };
 
 }  // namespace Orvik

@@ -49,6 +49,7 @@ bool HomeScreen::TakeHomeStep(ShowOrder step) {
         case ShowOrder::Base: return BaseScreen::GetSomeThingShow();
         case ShowOrder::Navigation: return CheckNavigationDialog();
         case ShowOrder::Popup: return CheckPopups();
+        case ShowOrder::BaseNavi: return CheckShowQuest();
         default: return false;
     }
 }
