@@ -1,5 +1,8 @@
 #include "animation/paths/tween_gem_controller.h"
+#include "support/engine/vector_matchers.h"
 #include "support/framework/timeline_test.h"
+#include "ui/screens/base_screen.h"
+#include "ui/screens/screen_root.h"
 
 namespace Orvik::Timelines {
 namespace {
@@ -110,6 +113,26 @@ TIMELINES(
     {"ABurstEndsOnItsTarget",
      Burst("overrideLastPoint"),
      {{0, Call("StartTween")}, {2, Shows(X, 590, 10.5f, "Coin")}, {2, Shows(Y, 0, 0, "Coin")}}});
+
+using NamedPlacesTest = FrameworkTest;
+
+TEST_F(NamedPlacesTest, AFlightGoesFromAPlaceOfTheGameToAnAnchorOfTheScreen) {
+    AddNode("Root", R"({"name": "Eye", "position": [0, 2.5, -10], "components": {"Camera": {}}})");
+    Configure("Game", R"({"DummyBaseGameController": {"cam": "#Eye"}})");
+    AddNode("HomeScreen", R"({"name": "Purse", "position": [300, 800], "components": {"LocationItem": {}}})");
+    Configure("HomeScreen", R"({"LocationManager": {"locations": ["Purse"]}, "HomeScreen": {"locationManager": "."}})");
+    AddNode("Ui", R"({"name": "It", "components": {"GetPosScriptGameLocation": {}, "GetPosLocationScript": {},
+        "RxBezierMoveToTarget": {"linear": true, "getStart": ":GetPosScriptGameLocation",
+                                 "getTarget": ":GetPosLocationScript", "startPosOffset": [10, 0]}}})");
+    Boot();
+    BaseFrameworkView::ScreenRoot().Show(Find<BaseScreen>("HomeScreen"), false);
+    RunFrames();
+
+    Call("Animator_InThenOut")();
+    EXPECT_THAT(NodeNamed("It")->AnchoredPosition(), IsAbout(Vec2(10, -480)));
+    RunSeconds(1);
+    EXPECT_THAT(NodeNamed("It")->AnchoredPosition(), IsAbout(Vec2(300, 800)));
+}
 
 using FlightsSceneTest = FrameworkTest;
 
