@@ -81,6 +81,10 @@ void BaseRxAnimator::ReplaceRun(const Completion& work, RunEnds ends) {
     }
 }
 
+Subscription BaseRxAnimator::StartBeside(Routine routine) {
+    return StartWorldRoutine(Drive(std::move(routine), false, RunEnds::WhenDisabled)).AddTo(UntilDisabled());
+}
+
 Completion BaseRxAnimator::IO_AnimatorIn() { return Prepared(Leg::In, RunEnds::WhenDestroyed); }
 Completion BaseRxAnimator::IO_AnimatorOut() { return Prepared(Leg::Out, RunEnds::WhenDestroyed); }
 Completion BaseRxAnimator::IO_AnimatorInThenOut() { return Prepared(Leg::InThenOut, RunEnds::WhenDestroyed); }

@@ -76,6 +76,8 @@ protected:
 
     /// Makes `work` the current run, for kinds that start their own.
     void ReplaceRun(const Completion& work, RunEnds ends);
+    /// Starts a routine that outlives the current run. It may show the node, and ends when the component is disabled.
+    Subscription StartBeside(Routine routine);
     /// The usual in-then-out.
     Routine InAndThenOut();
     /// Shows or hides the node if the settings leave that to the animator.

@@ -21,4 +21,12 @@ Routine TrailingLoop(float seconds, FirstStep first, std::function<void(float)> 
     co_await TimedLoop(seconds, first, [&](float share) { step(std::exchange(before, share)); }, clock);
 }
 
+Routine TimedBlend(float seconds, FirstStep first, std::function<void(float)> step) {
+    if (seconds > 0) {
+        co_await TimedLoop(seconds, first, std::move(step));
+    } else {
+        step(1);
+    }
+}
+
 }  // namespace Orvik

@@ -14,6 +14,8 @@ enum class FirstStep : bool { Now, NextFrame };
 /// Calls `step` once a frame with the share of `seconds` that has passed, this frame included. The last share is
 /// exactly 1. For 0 seconds there is no step.
 Routine TimedLoop(float seconds, FirstStep first, std::function<void(float share)> step, Clock clock = Clock::Scaled);
+/// The same in game time, but for 0 seconds it steps to the end at once.
+Routine TimedBlend(float seconds, FirstStep first, std::function<void(float share)> step);
 
 /// The same with the share that had passed before this frame, so from 0 to just short of 1. For 0 seconds there is one
 /// step, with 1.

@@ -1,6 +1,9 @@
 #include "animation/transitions/animator_legs.h"
 
 #include "core/views/base_framework_view.h"
+#include "engine/render/renderers/sprite_renderer.h"
+#include "engine/tween/tweens.h"
+#include "foundation/collections/present_entries.h"
 #include "foundation/maths/vector_helpers.h"
 #include "ui/screens/screen_root.h"
 
@@ -45,6 +48,20 @@ std::optional<Vec3> RxAnimatorMove::LocationBeside(const Node& node) const {
     const Ref<LocationManager> locations = BaseFrameworkView::ScreenRoot().GetLocationManager();
     if (!locations || !locations->GetLocation(locationEnum) || !node.Parent()) return std::nullopt;
     return locations->GetRelativeLocalPosition(locationEnum, *node.Parent());
+}
+
+Tween RxAnimatorMove::Lead(const Tween& move, Node& leader,
+                           const std::vector<Ref<RxAnimatorUpdatePos>>& followers) const {
+    return Pace(move).OnUpdate([leader = Ref(&leader), followers] {
+        ForEachPresent(followers,
+                       [&](RxAnimatorUpdatePos& follower) { follower.SetLocalPos(leader->LocalPosition()); });
+    });
+}
+
+void RxAnimatorFade::FadeAlong(const std::vector<Ref<SpriteRenderer>>& sprites, float alpha) const {
+    ForEachPresent(sprites, [&](SpriteRenderer& sprite) {
+        Tweens::Fade(Ref(&sprite), alpha, time).InRealTime().SetDelay(delay).SetEase(ease);
+    });
 }
 
 void RxAnimatorUpdatePos::SetLocalPos(Vec3 leader) {

@@ -7,7 +7,13 @@
 /// The records that describe one channel of a transition. `value` is its far end: where an in starts or an out ends.
 /// Each `Display` names the fields that an editor would list.
 
+namespace Engine {
+class SpriteRenderer;
+}
+
 namespace Orvik {
+
+class RxAnimatorUpdatePos;
 
 ENGINE_ENUM(AnimatorMoveType, SpecificPosition, ParentPosition, CurrentPosition, LocationManager, AddPosition);
 
@@ -41,6 +47,8 @@ struct RxAnimatorMove : RxAnimatorLeg {
     Vec3 GetTargetRt(const Node& rt, bool local, Vec3 startPos) const;
     /// Where `locationEnum` lies in the space of the node's parent; nothing while the screen has no such place.
     std::optional<Vec3> LocationBeside(const Node& node) const;
+    /// Paces a move of `leader`, which takes the followers along.
+    Tween Lead(const Tween& move, Node& leader, const std::vector<Ref<RxAnimatorUpdatePos>>& followers) const;
 
     ENGINE_RECORD(RxAnimatorMove,
                   (active, type, value, time, delay, beforeAfterDelay, ease, locationEnum, useCurve, curve))
@@ -65,6 +73,8 @@ struct RxAnimatorFade : RxAnimatorLeg {
     float value = 0;
 
     bool BlocksTaps() const { return active && turnOffRayCast; }
+    /// Fades further sprites in this leg's time. They do not heed its curve.
+    void FadeAlong(const std::vector<Ref<SpriteRenderer>>& sprites, float alpha) const;
 
     ENGINE_RECORD(RxAnimatorFade, (active, turnOffRayCast, value, time, delay, beforeAfterDelay, ease, useCurve, curve))
 };

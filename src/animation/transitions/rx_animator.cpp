@@ -230,16 +230,11 @@ void RxAnimator::StartOutLegs() {
 }
 
 Tween RxAnimator::StartMove(const RxAnimatorMove& leg, Vec3 to) {
-    return leg.Pace(position_.MoveTo(to, leg.time)).OnUpdate(WhileAlive([this] {
-        ForEachPresent(updatePoses,
-                       [this](RxAnimatorUpdatePos& follower) { follower.SetLocalPos(GetNode().LocalPosition()); });
-    }));
+    return leg.Lead(position_.MoveTo(to, leg.time), GetNode(), updatePoses);
 }
 
 Tween RxAnimator::StartFade(const RxAnimatorFade& leg, float own, float ofRenderers) {
-    ForEachPresent(fadeRenderers, [&](SpriteRenderer& sprite) {
-        Tweens::Fade(Ref(&sprite), ofRenderers, leg.time).InRealTime().SetDelay(leg.delay).SetEase(leg.ease);
-    });
+    leg.FadeAlong(fadeRenderers, ofRenderers);
     return leg.Pace(alpha_.FadeTo(own, leg.time));
 }
 

@@ -5,10 +5,6 @@
 #include "animation/core/move_target.h"
 #include "animation/transitions/animator_legs.h"
 
-namespace Engine {
-class SpriteRenderer;
-}
-
 namespace Orvik {
 
 /// Shows and hides a view by moving, scaling and fading it, all in real time. The in legs lead to the pose that the

@@ -1,5 +1,6 @@
 #include "core/pools/pool_items.h"
 
+#include "animation/sequences/rx_step_animator.h"
 #include "binding/actions/base_action_script.h"
 #include "binding/core/index_binding_script.h"
 #include "binding/core/toggle_script.h"
@@ -16,6 +17,15 @@ void BasicPoolItem::OnChanged(int value) { OrvikExtensions::OnChanged(indexBindi
 void GenericPoolItem::SetParameter(const PointParameter& param) {
     PoolItem::SetParameter(param);
     OrvikExtensions::OnChanged(bindings, param.value);
+}
+
+void GenericPoolItem::StartStepAnimation() {
+    if (IsPresent(stepAnimator)) stepAnimator->StartAnim2(animatorStep);
+}
+
+void GenericPoolItem::StartStepAnimation(int from, int to) {
+    animatorStep = {from, to};
+    StartStepAnimation();
 }
 
 void PoolItemGeneric::StartAction() { BaseActionScriptListExtensions::StartAction(actionScripts); }

@@ -7,6 +7,7 @@
 namespace Orvik {
 
 class BaseBaseActionScript;
+class BaseRxStepAnimator;
 class IndexBindingScriptBase;
 class ToggleScript;
 
@@ -29,14 +30,18 @@ public:
 class GenericPoolItem : public PoolItem {
 public:
     int index = 0;
+    Ref<BaseRxStepAnimator> stepAnimator;
+    /// The first and the last step to play.
     Vec2Int animatorStep{0};
     /// They get the parameter's first value.
     std::vector<Ref<IndexBindingScriptBase>> bindings;
 
     int Index() const override { return index; }
     void SetParameter(const PointParameter& param) override;
+    void StartStepAnimation();
+    void StartStepAnimation(int from, int to);
 
-    ENGINE_TYPE(GenericPoolItem, PoolItem, (index, animatorStep, bindings))
+    ENGINE_TYPE(GenericPoolItem, PoolItem, (index, stepAnimator, animatorStep, bindings))
 };
 
 /// A row of a generated list.
