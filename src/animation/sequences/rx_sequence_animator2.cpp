@@ -36,7 +36,8 @@ enum class Opening { AtStart, OneFrameIn };
 Routine Blend(Ref<Node> node, PoseChannel channel, std::optional<Vec3> start, Vec3 to, float seconds, Opening opening) {
     const Vec3 from = start.value_or(channel.get(*node));
     const auto draw = [&](float share) { channel.set(*node, Lerp(from, to, share)); };
-    co_await (opening == Opening::AtStart ? TrailingLoop(seconds, FirstStep::Now, draw) : TimedLoop(seconds, FirstStep::Now, draw));
+    co_await (opening == Opening::AtStart ? TrailingLoop(seconds, FirstStep::Now, draw)
+                                          : TimedLoop(seconds, FirstStep::Now, draw));
     channel.set(*node, to);
 }
 
