@@ -1,6 +1,7 @@
 #include "ui/dialogs/dialog_select_index.h"
 
 #include "core/audio/short_hand.h"
+#include "economy/profile/play_fab_manager2.h"
 #include "engine/ui/controls/button.h"
 
 namespace Orvik {
@@ -54,7 +55,8 @@ void DialogSelectIndex::ShowIndex(int current, std::function<void(int)> afterInd
 
 void DialogSelectIndex::Show() {
     BaseDialog::Show();
-    const int choices = Count(selectItems);
+    const Ref<PlayFabManager2> profiles = PlayFabManager2::Current();
+    const int choices = profiles ? profiles->TotalAvatar() : Count(selectItems);
     for (int i = 0; i < Count(selectItems); ++i) {
         if (!IsPresent(selectItems[i])) continue;
         selectItems[i]->GetNode().SetActive(i < choices);

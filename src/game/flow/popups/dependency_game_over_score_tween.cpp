@@ -3,6 +3,7 @@
 #include "animation/counters/tween_display_text.h"
 #include "core/saves/reactive_player_data.h"
 #include "core/saves/session_data.h"
+#include "economy/profile/play_fab_manager2.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/stock_popups.h"
 #include "ui/screens/screen_root.h"
@@ -15,6 +16,10 @@ void DependencyGameOverScoreTween::OnShow() {
     if (IsPresent(tweenScore)) tweenScore->SetTo(0);
     if (tweenBest) tweenBest->SetTo(PlayerData().bestScore.Value());
     const int score = WaveData().currentScore.Value();
+    if (score > PlayerData().bestScore.Value()) {
+        if (const Ref<PlayFabManager2> leaderboard = PlayFabManager2::Current())
+            leaderboard->UpdateBestScore(score, true);
+    }
     // It runs on when the popup is closed early, which must not cost the player a best score.
     StartWorldRoutine(CountUp(score)).AddTo(*this);
 }
