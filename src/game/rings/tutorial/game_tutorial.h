@@ -1,5 +1,6 @@
 #pragma once
 
+#include "animation/sequences/rx_sequence_animator2.h"
 #include "binding/core/index_binding_script.h"
 #include "game/flow/base_game_tutorial.h"
 #include "game/rings/prelude.h"
@@ -16,6 +17,7 @@ public:
 
     std::vector<Step> tutorialSteps;
     std::vector<Ref<IndexBindingScript>> sortOrderByTut;
+    Ref<RxSequenceAnimator2> tutHandAnimator;
     Ref<ToggleScript> bindingActiveOnTutorial;
     Ref<ToggleScript> onHandEnable;
     Toggles skipables;
@@ -33,7 +35,7 @@ private:
     Step currentTutStep_;
 
     ENGINE_TYPE(GameTutorial, BaseGameTutorial,
-                (tutorialSteps, sortOrderByTut, bindingActiveOnTutorial, onHandEnable, skipables))
+                (tutorialSteps, sortOrderByTut, tutHandAnimator, bindingActiveOnTutorial, onHandEnable, skipables))
 };
 
 }  // namespace Brannoc
