@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/pools/pool_collection.h"
+#include "engine/tween/tween.h"
 #include "ui/lists/scroll_item.h"
 
 namespace Engine {
@@ -76,11 +77,12 @@ protected:
     void ShowWindow(int from, int to, bool force);
     void StopContent();
     void JumpContent(Vec2 position);
-    void GlideContent(Vec2 position, float secondsPerThousand, float delay);
+    Tween GlideContent(Vec2 position, float secondsPerThousand, float delay);
 
 private:
     void MakePools();
     void MakeLines();
+    int PoolFor(int index) const;
     Item RentFor(int index);
     int SlotShowing(int index) const;
 
@@ -113,7 +115,7 @@ public:
     void Populate(int total, const std::function<void(T&, int index)>& onRent,
                   const std::optional<BaseReactiveScrollRect::Rules>& newRules = {}) {
         const auto typed = [&](RxScrollItemBase& item, int index) {
-            if (onRent) onRent(*Ref(&item).As<T>(), index);
+            if (onRent) onRent(*Ref(&item).template As<T>(), index);
         };
         List::Populate(total, typed, newRules);
     }
@@ -127,7 +129,7 @@ public:
 private:
     static Subscription Follow(const Subject<Ref<RxScrollItemBase>>& event, std::function<void(T&)> handler) {
         return event.Subscribe(
-            [handler = std::move(handler)](const Ref<RxScrollItemBase>& item) { handler(*item.As<T>()); });
+            [handler = std::move(handler)](const Ref<RxScrollItemBase>& item) { handler(*item.template As<T>()); });
     }
 };
 

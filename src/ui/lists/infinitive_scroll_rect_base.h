@@ -48,6 +48,7 @@ public:
 
 private:
     int Abreast() const { return std::max(itemInRow, 1); }
+    int RowsFor(int count) const { return (std::max(count, 0) + Abreast() - 1) / Abreast(); }
     float CellLength() const { return size[MainAxis()]; }
     float IndicateDiff() const { return (indicateSize - size)[MainAxis()]; }
     /// The left or bottom margin, and the right or top one.
