@@ -27,7 +27,7 @@ void BaseReactiveScrollRect::Register() {
 
 void BaseReactiveScrollRect::LoadRules() {
     dictRules_.clear();
-    for (const Vec2Int rule : rules) dictRules_[rule.x] = rule.y;
+    for (const Vec2Int& rule : rules) dictRules_[rule.x] = rule.y;
     windowStart_.reset();
 }
 

@@ -153,8 +153,8 @@ void SnapScrollRectLoopInfinitive::Focus(int slot) {
 
 std::vector<int> SnapScrollRectLoopInfinitive::GetCentered() const {
     auto nearest = currentItems_;
-    std::ranges::stable_sort(nearest, {}, [x = ContentX()](const Ref<RxScrollItemGeneric>& slot) {
-        return std::abs(slot->GetNode().AnchoredPosition().x + x);
+    std::ranges::sort(nearest, {}, [x = ContentX()](const Ref<RxScrollItemGeneric>& slot) {
+        return std::pair(std::abs(slot->GetNode().AnchoredPosition().x + x), slot->Index());
     });
     std::vector<int> slots;
     for (const auto& slot : nearest) slots.push_back(slot->Index());
@@ -172,6 +172,7 @@ void SnapScrollRectLoopInfinitive::OnBeginDrag(const PointerEvent& event) {
     lastTempAdjust_.reset();
     StopContent();
     MouseDownPos = event.position;
+    grabbedSlot_ = WrapSlot(remap + RoundToInt(CellsMoved()));
     lastTouched_ = Time::Now();
     autoMove_.Dispose();
 }
@@ -179,11 +180,10 @@ void SnapScrollRectLoopInfinitive::OnBeginDrag(const PointerEvent& event) {
 void SnapScrollRectLoopInfinitive::OnDrag(const PointerEvent&) { lastTouched_ = Time::Now(); }
 
 void SnapScrollRectLoopInfinitive::OnEndDrag(const PointerEvent& event) {
-    const int settledOn = remap;
     Recenter();
     const float swipe = event.position.x - MouseDownPos.x;
     // The swipe is in pixels and the cell in canvas units, so a "short" one may already have reached the next item.
-    if (remap == settledOn && std::abs(swipe) > snapChangeDistance && std::abs(swipe) < size.x / 2) {
+    if (remap == grabbedSlot_ && std::abs(swipe) > snapChangeDistance && std::abs(swipe) < size.x / 2) {
         Step(swipe < 0 ? 1 : -1);
     } else {
         TweenToCurrent();

@@ -100,6 +100,7 @@ private:
     std::optional<int> lastTempAdjust_;
     float centerMinorAdjust_ = 0;
     float lastTouched_ = 0;
+    int grabbedSlot_ = 0;
     int n_ = 0;
 
     ENGINE_TYPE(SnapScrollRectLoopInfinitive, InfinitiveScrollRectBase,
