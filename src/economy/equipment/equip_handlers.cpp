@@ -11,7 +11,7 @@ void TradeEquipHandlerScript::Handler(UnlockEquipItem& scrollItem, int /*unlockE
     if (tradeEquipAction != TradeEquipAction::ChangerParameterAsIndex) throw std::out_of_range("tradeEquipAction");
     if (!IsPresent(shopItemView)) return;
     shopItemView->CheckKernelLoaded();
-    Require(shopItemView->Item()).products.at(0).parameter = scrollItem.Index();
+    Require(shopItemView->GetShopItem()).products.at(0).parameter = scrollItem.Index();
     shopItemView->ClickHandler();
 }
 

@@ -241,7 +241,8 @@ void SnapScrollRectLoopInfinitiveHandler::Handler(bool changed) {
     for (int rank = 0; changed && rank < std::min(count, Count(centered)); ++rank) {
         Node& view = actives_[centered[rank] % count]->GetNode();
         if (rank < kShown) {
-            OrvikExtensions::SetParentAndExpand(view, scrollRect->CurrentItems()[centered[rank]]->GetNode(), true, true);
+            OrvikExtensions::SetParentAndExpand(view, scrollRect->CurrentItems()[centered[rank]]->GetNode(), true,
+                                                true);
         } else {
             view.SetActive(false);
         }
