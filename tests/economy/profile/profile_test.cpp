@@ -93,5 +93,16 @@ TEST_F(ProfileTest, TheSimulatedBoardShowsTenRowsRoundThePlayerEachTime) {
     }
 }
 
+TEST_F(ProfileTest, AnOnlineRowIsThePlayersOnlyWhenBothRankAndNameMatch) {
+    PlayFabManager2::Current()->UpdateDisplayName("Max");
+    Load(
+        R"({"name": "Online", "components": {"LeaderBoardItemView": {"isCurrent": ["."]}, "ToggleScriptSetActive": {}}})");
+    for (const auto& [rank, name, isPlayer] :
+         {std::tuple(1, "Max", false), std::tuple(0, "Eve", false), std::tuple(0, "Max", true)}) {
+        Find<LeaderBoardItemView>("Online")->SetData("no number", rank, name, 0);
+        EXPECT_EQ(Find<ToggleScript>("Online")->CurrentValue(), isPlayer);
+    }
+}
+
 }  // namespace
 }  // namespace Orvik
