@@ -1,6 +1,8 @@
 #include <fstream>
+#include <regex>
 
 #include "engine/storage/preferences.h"
+#include "platform/local/event_journal.h"
 #include "support/game/game_test.h"
 
 namespace Brannoc {
@@ -8,15 +10,50 @@ namespace {
 
 using ProgressTest = GameTest;
 
-TEST_F(ProgressTest, TheFirstLevelsArePlayedOneAfterAnother) {
-    Launch();
-    for (int level = 0; level < 25; ++level) {
+/// Plays the levels from one index up to another.
+class LevelRunTest : public GameTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    /// What analytics was told of levels since the last call, each with its level's number or its lesson's name.
+    static std::vector<std::string> TakeLevelRecords() {
+        static const std::regex kSubject(R"re("(?:level|placement)":"(\w+)")re");
+        Platform::EventJournal& journal = Platform::EventJournal::Current();
+        std::vector<std::string> records;
+        for (const auto& [channel, name, parameters] : journal.Recent()) {
+            std::smatch subject;
+            if (!name.starts_with("level_") && !name.starts_with("tutorial_")) continue;
+            if (std::regex_search(parameters, subject, kSubject)) records.push_back(name + " " + subject.str(1));
+        }
+        journal.ForgetRecent();
+        return records;
+    }
+
+    static std::vector<std::string> RecordsOfLevel(int number) {
+        const std::string start = fmt::format("level_start {}", number);
+        const std::string end = fmt::format("level_end {}", number);
+        if (number != 2 && number != 10) return {start, end};
+        const std::string lesson = fmt::format("tut_lvl{}", number);
+        return {start, "tutorial_begin " + lesson, "tutorial_complete " + lesson, end};
+    }
+};
+
+TEST_P(LevelRunTest, EachLevelIsWonByTapsAndReportedInOrder) {
+    const auto [first, end] = GetParam();
+    StartAt(first);
+    for (int level = first; level < end; ++level) {
         ASSERT_EQ(Game().Level(), level);
         ASSERT_EQ(Board(), BoardOfLevel(level));
         ASSERT_NO_FATAL_FAILURE(Solve());
+        ASSERT_TRUE(RunUntil([] { return CanTap("Next"); }));
+        // The first level of a run begins before analytics has, so its records may come with the second's.
+        std::vector<std::string> records = TakeLevelRecords();
+        const std::string late = std::to_string(first + 1);
+        if (level == first + 1) std::erase_if(records, [&](const std::string& it) { return it.ends_with(late); });
+        if (level > first) EXPECT_EQ(records, RecordsOfLevel(level + 1));
         ASSERT_NO_FATAL_FAILURE(GoOn());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelRunTest, ::testing::Values(std::pair(0, 25), std::pair(238, 241)));
 
 TEST_F(ProgressTest, TheLargestLevelsLeadIntoTheEndlessOnesWhichResumeAsTheyWereDrawn) {
     StartAt(998);

@@ -80,6 +80,7 @@ public:
 
     /// The board as it is now.
     virtual T GetState() const = 0;
+    virtual void LoadState(const T& /*state*/) { NotifyCustomGameCondition(); }
 
 protected:
     void Register() override {
@@ -114,7 +115,6 @@ protected:
 
     /// Lays the board out.
     virtual void SetupState(const T& /*state*/) {}
-    virtual void LoadState(const T& /*state*/) { NotifyCustomGameCondition(); }
     /// A copy of the newest state, which stays good whatever happens to the history.
     std::optional<T> LastState() const {
         const T* state = currentGameSave_ ? currentGameSave_->GetLastState() : nullptr;

@@ -8,7 +8,8 @@ ENGINE_REGISTER_ENUMS(GameSaveKey, CustomPlayerDataProperty, CustomDailyDataProp
                       CurrentRemoteSettingKey, ProductGameAction, CustomGameCondition, GameRootButtonEnum,
                       GameCheckerEnum, ParameterGameActionEnum, GlobalError, SoundEnum, EffectEnum, GlobalEffectEnum,
                       PoolItemEnum, NavigationEnum, NavigateDialogEnum, MiniPopEnum, TextUpdateKey, ToggleLink,
-                      AdsItemKey, ShopItemKey, SubscriptionKey, RewardEnum, QuestEnum, ItemTypeEnum);
+                      AdsItemKey, ShopItemKey, SubscriptionKey, RewardEnum, QuestEnum, ItemTypeEnum, MusicEnum,
+                      CustomWaveDataProperty, TutorialButtonEnum, AchievementEnum);
 
 void Play(SoundEnum sound) { ShortHand::PlaySound(KeyOf(sound)); }
 

@@ -11,6 +11,7 @@ ENGINE_ENUM(GameSaveKey, MoreTubeAdded, UseBoosterCount, Won);
 ENGINE_ENUM(CustomPlayerDataProperty, Undo, MoreTube);
 ENGINE_ENUM(CustomDailyDataProperty, Spin, CheckShowJigsaw);
 ENGINE_ENUM(CustomSessionDataProperty, ShopTab, Upgrade);
+ENGINE_ENUM(CustomWaveDataProperty, None);
 ENGINE_ENUM(CurrentRemoteSettingKey, remote_spawn_setting);
 
 // Actions and conditions
@@ -27,6 +28,7 @@ ENGINE_ENUM(GlobalError, PlayFabNameTaken);
 
 ENGINE_ENUM(SoundEnum, None, ButtonClick, PopupShow, PopupHide, GetReward, TubeFilled = 101, BoardFinish, WinPopupSound,
             Firework, SelectTube, TubeFlying, TubeDown, PouringSound);
+ENGINE_ENUM(MusicEnum, None, Calm = 10);
 ENGINE_ENUM(EffectEnum, Firework, Add1);
 ENGINE_ENUM(GlobalEffectEnum, None, ShakeCamera, AddUndo, AddMoreTube);
 ENGINE_ENUM(PoolItemEnum, Star);
@@ -34,6 +36,7 @@ ENGINE_ENUM(NavigationEnum, None, PlayJigsaw);
 ENGINE_ENUM(NavigateDialogEnum, Jigsaw = 1, BoxPreview, NoAds);
 ENGINE_ENUM(MiniPopEnum, Best, Notify, Goal);
 ENGINE_ENUM(TextUpdateKey, Tutorial);
+ENGINE_ENUM(TutorialButtonEnum, None);
 ENGINE_ENUM(ToggleLink, None, BoosterDialog);
 
 // Shop and rewards
@@ -47,6 +50,7 @@ ENGINE_ENUM(SubscriptionKey, Vip1, Vip2);
 ENGINE_ENUM(RewardEnum, ClassicBox, JigsawProgress, JigsawProgress2 = 3);
 ENGINE_ENUM(QuestEnum, WatchAds, SpendGold, SpendGem, CompleteQuest, MergeBlock = 10, CreateBlock2048, UseBooster,
             UseHammer, UseSwap, FinishLevel, Test = 100);
+ENGINE_ENUM(AchievementEnum, WatchAds, SpendGold, SpendGem, CompleteQuest, LevelProgress, LevelReached);
 ENGINE_ENUM(ItemTypeEnum, Rainbow, Bomb);
 
 /// The number by which the framework knows a member of one of these.

@@ -17,6 +17,13 @@ void GameTest::Launch() {
     ASSERT_TRUE(RunUntil([] { return !Game().Tubes().empty(); })) << "no board was laid out";
 }
 
+void GameTest::LaunchFromIntro() {
+    Scenes::Load("intro", LoadMode::Single);
+    RunFrames();
+    ASSERT_TRUE(RunUntil([] { return !NodeNamed("Intro"); })) << "the loading screen stayed";
+    Settle();
+}
+
 void GameTest::Relaunch() {
     Restart();
     Launch();
@@ -52,8 +59,10 @@ void GameTest::Solve() {
 
 void GameTest::GoOn() {
     const int won = Game().Level();
-    ASSERT_TRUE(RunUntil([won] { return CanTap("Next") || Game().Level() > won; }));
-    if (Game().Level() == won) Tap("Next");
+    ASSERT_TRUE(RunUntil([] { return CanTap("Next"); }));
+    Tap("Next");
+    ASSERT_TRUE(RunUntil([won] { return Game().Level() > won || CanTap("Close"); }));
+    if (Game().Level() == won) Tap("Close");
     Settle();
 }
 

@@ -13,6 +13,8 @@ protected:
     void StartAt(int level);
     /// Loads the main scene on whatever the data folder holds, and waits for a board to be laid out.
     void Launch();
+    /// The same by way of the loading screen, as a player starts it, until the board takes taps.
+    void LaunchFromIntro();
     /// Kills the app and launches it again. What the last frame has not committed is lost.
     void Relaunch();
 
@@ -26,7 +28,7 @@ protected:
     Rules::Move PlayToLastMove();
     /// Plays the level to its win.
     void Solve();
-    /// From a win to the next level's board.
+    /// From a win to the next level's board, declining whatever is offered on the way.
     void GoOn();
 
     static GameController& Game() { return CurrentGameView::GameController(); }

@@ -17,6 +17,12 @@ struct ArrayInt {
     static ArrayInt EmptyTube() { return {0, 0, 0, 0}; }
     ArrayInt Clone() const { return *this; }
 
+    /// The same record as the block puzzle reads it: a piece, or weights to draw an index by.
+    int Color() const { return values.at(0); }
+    int RootPoint() const { return values.at(1); }
+    int SpawnPoint() const { return values.at(2); }
+    int GetRandom() const;
+
     friend bool operator==(const ArrayInt&, const ArrayInt&) = default;
 
     ENGINE_RECORD(ArrayInt, (values))

@@ -4,6 +4,8 @@
 #include "binding/core/index_binding_script.h"
 #include "game/flow/base_game_tutorial.h"
 #include "game/rings/prelude.h"
+#include "game/templates/blocks/grid_placement.h"
+#include "game/templates/blocks/tutorial_step.h"
 
 namespace Brannoc {
 
@@ -13,11 +15,12 @@ class GameController;
 /// two levels by itself.
 class GameTutorial : public BaseGameTutorial<GameController> {
 public:
-    using Step = std::shared_ptr<BaseTutorialStep>;
+    using Step = std::shared_ptr<TutorialStep>;
 
     std::vector<Step> tutorialSteps;
     std::vector<Ref<IndexBindingScript>> sortOrderByTut;
     Ref<RxSequenceAnimator2> tutHandAnimator;
+    Ref<MaskPoint> maskPoint;
     Ref<ToggleScript> bindingActiveOnTutorial;
     Ref<ToggleScript> onHandEnable;
     Toggles skipables;
@@ -33,9 +36,11 @@ public:
 
 private:
     Step currentTutStep_;
+    std::vector<Vec3> lastTutVector3S_;
 
     ENGINE_TYPE(GameTutorial, BaseGameTutorial,
-                (tutorialSteps, sortOrderByTut, tutHandAnimator, bindingActiveOnTutorial, onHandEnable, skipables))
+                (tutorialSteps, sortOrderByTut, tutHandAnimator, maskPoint, bindingActiveOnTutorial, onHandEnable,
+                 skipables, lastTutVector3S_))
 };
 
 }  // namespace Brannoc
