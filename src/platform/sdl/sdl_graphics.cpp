@@ -2,10 +2,7 @@
 
 #include <SDL.h>
 
-#if __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
-#endif
-
+#include "platform/sdl/driver_allocations.h"
 #include "platform/sdl/sdl_pixels.h"
 
 namespace Platform {
@@ -19,13 +16,6 @@ using Engine::Vec2Int;
 using TextureHandle = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
 
 [[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
-
-/// Graphics drivers are unloaded without freeing what they allocated to start and to draw, which is not our leak.
-struct DriverAllocations {
-#if __has_feature(address_sanitizer)
-    __lsan::ScopedDisabler unchecked;
-#endif
-};
 
 SDL_Renderer* StartRenderer(SDL_Window& window, bool waitForDisplay) {
     [[maybe_unused]] const DriverAllocations allocations;

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include "engine/core.h"
+#include "platform/sdl/driver_allocations.h"
 
 namespace Platform {
 namespace {
@@ -51,6 +52,7 @@ SdlWindow::Video::Video() {
     // SDL turns these into a quit event, but not when they were inherited as ignored.
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
+    [[maybe_unused]] const DriverAllocations allocations;
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(fmt::format("the display cannot be opened: {}", SDL_GetError()));
     SDL_StopTextInput();
