@@ -185,7 +185,11 @@ Tween BaseReactiveScrollRect::GlideContent(Vec2 position, float secondsPerThousa
     if (activeItems.empty()) return {};
     StopContent();
     const float distance = std::abs((position - content->AnchoredPosition())[MainAxis()]);
-    return Tweens::AnchoredMove(content, position, distance / 1000 * secondsPerThousand).SetDelay(delay);
+    return Tweens::AnchoredMove(content, position, distance / 1000 * secondsPerThousand)
+        .SetDelay(delay)
+        .OnUpdate([view = GetScrollView()] {
+            if (view) view->StopMovement();
+        });
 }
 
 }  // namespace Orvik

@@ -108,7 +108,12 @@ void Paginator::Tween(int add) {
     if (const std::optional<Vec2> target = StripPosition(Current())) {
         StopStrip();
         const float share = std::min(std::abs(target->x - container->AnchoredPosition().x) / kFullMove, 1.0f);
-        Tweens::AnchoredMove(container, *target, share * timeMove).SetEase(ease);
+        // The view's spring, which pulls a strip back from beyond its end, must not leave it coasting afterwards.
+        Tweens::AnchoredMove(container, *target, share * timeMove)
+            .SetEase(ease)
+            .OnUpdate([view = scrollRectEventHandler] {
+                if (view) view->StopMovement();
+            });
     }
 }
 
