@@ -4,6 +4,8 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/graphics/label.h"
 #include "sdk/ads/ads_manager.h"
+#include "engine/ui/graphics/label.h"
+#include "sdk/ads/ads_manager.h"
 #include "support/framework/framework_test.h"
 
 namespace Orvik {
@@ -56,6 +58,29 @@ TEST_F(OrvikPurchaserTest, ARestoreComplainsOnlyWhenThereIsNothingToRestore) {
     Find<OrvikPurchaser>()->RestorePurchase(false);
     RunFrames(2);
     EXPECT_EQ(Find<Label>("Message")->text, "Nothing to restore");
+}
+
+TEST_F(OrvikPurchaserTest, OnlyARestoreThatChangesNothingSaysSo) {
+    AddNode("Dialogs", R"({"name": "Box", "active": false,
+                           "components": {"Label": {}, "DialogMessage": {"txtMessage": "."}}})");
+    Boot();
+    StartServices();
+    const auto restore = [] {
+        Find<OrvikPurchaser>()->RestorePurchase(false);
+        return std::exchange(Find<Label>("Box")->text, "");
+    };
+    EXPECT_EQ(restore(), "You haven't purchased anything, Nothing to restore");
+
+    // The store keeps the receipt, and nothing grants the product: as after a wipe.
+    Find<OrvikPurchaser>()->Buy(BasePurchaser::kNoAdsKey, [] {});
+    ASSERT_TRUE(RunUntil([] { return CanTap("Buy"); }));
+    Tap("Buy");
+    RunFrames(2);
+    ASSERT_FALSE(AdsManager::NoAds());
+
+    EXPECT_EQ(restore(), "");
+    EXPECT_TRUE(AdsManager::NoAds());
+    EXPECT_EQ(restore(), "Nothing to restore");
 }
 
 }  // namespace
