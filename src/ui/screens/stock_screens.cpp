@@ -26,7 +26,7 @@ bool IsNothingOpen() {
     return !host.popupManager->AnyPopupShow() && !host.dialogController->AnyDialogShow();
 }
 
-Subscription UntilGameOrScreenChange(const Subscription& wait) {
+Subscription UntilGameStarts(const Subscription& wait) {
     return SubjectController::AddToGameDisposable(SubjectController::AddToScreenChangeDisposable(wait));
 }
 
@@ -71,10 +71,10 @@ bool HomeScreen::CheckOffer() {
     const std::shared_ptr<Offer> offer = ShopDatabase::Current().GetAnOfferReadyToShowWhenHomeScreen();
     if (!offer || !offer->RandomShowRate()) return false;
 
-    // A frame later, so that the change of screen that led here does not call it off.
+    // A frame later, so that the end of the game that led here does not call it off.
     const auto startTimer = [this, offer] {
         if (!GetNode().ActiveSelf()) return;
-        UntilGameOrScreenChange(After(offer->delayToShow, [this, offer] { ProposeWhenClear(offer); }));
+        UntilGameStarts(After(offer->delayToShow, [this, offer] { ProposeWhenClear(offer); }));
     };
     OrvikExtensions::ExecuteInNextFrame(startTimer).AddTo(*this);
     return true;
@@ -84,7 +84,7 @@ void HomeScreen::ProposeWhenClear(const std::shared_ptr<Offer>& offer) {
     constexpr float kPollSeconds = 0.5f;
     if (IsNothingOpen()) return ActiveAndShow(*offer);
     showDisposable_.Dispose();
-    showDisposable_ = UntilGameOrScreenChange(Every(kPollSeconds, [this, offer] {
+    showDisposable_ = UntilGameStarts(Every(kPollSeconds, [this, offer] {
         if (IsNothingOpen()) ActiveAndShow(*offer);
     }));
 }

@@ -67,10 +67,11 @@ TEST_F(OfferTest, ItRunsOnAfterAKillAndClosesWhenItsTimeIsUp) {
     EXPECT_FALSE(IsVisible("Reopen"));
 }
 
-TEST_F(OfferTest, LeavingTheHomeScreenCallsItOff) {
+TEST_F(OfferTest, StartingAGameCallsItOff) {
     for (const int frames : {0, 30}) {
         GoHome();
         RunFrames(frames);
+        SubjectController::ClearGameDisposables();
         Host().Show<PlayScreen>(false);
         RunSeconds(2);
         EXPECT_FALSE(DailyData().offerChecker[kBundle]) << frames;

@@ -174,6 +174,7 @@ TEST_F(ShopItemViewTest, APopupSellsACopyOfTheClickedItem) {
     Tap("Spins");
     Tap("Copy");
     EXPECT_EQ(PlayerData().spin.Value(), 3);
+    EXPECT_EQ(Find<ShopItemViewToSetup>()->Key(), kDailySpins);
     EXPECT_EQ(Find<ShopItemViewToSetup>()->GetShopItem()->BoosterName(), "own");
     EXPECT_EQ(ShopDatabase::Current().GetShopItem(kDailySpins)->BoosterName(), "");
 }

@@ -62,7 +62,8 @@ TEST_F(OrvikPurchaserTest, ARestoreComplainsOnlyWhenThereIsNothingToRestore) {
 
 TEST_F(OrvikPurchaserTest, OnlyARestoreThatChangesNothingSaysSo) {
     AddNode("Dialogs", R"({"name": "Box", "active": false,
-                           "components": {"Label": {}, "DialogMessage": {"txtMessage": "."}}})");
+                           "components": {"Label": {}, "Button": {}, "ButtonWithText": {"button": "."},
+                                          "DialogMessage": {"txtMessage": ".", "btnMessageOk": "."}}})");
     Boot();
     StartServices();
     const auto restore = [] {

@@ -27,9 +27,10 @@ void PopupPreviewShopItem::CheckShow(int key) {
 }
 
 void PopupDependencySetShopItem::SetData(const BaseBaseShopItemView& data) {
-    const std::shared_ptr<ShopItem> item = Require(data.GetShopItem(), "the view has no shop item").Clone();
-    if (const auto product = item->Product()) BaseActionScriptListExtensions::StartAction(productBindings, *product);
-    if (shopItemView) shopItemView->Setup(item);
+    const std::shared_ptr<ShopItem> item = data.GetShopItem();
+    const std::optional<Product> product = Require(item, "the view has no shop item").Product();
+    if (product) BaseActionScriptListExtensions::StartAction(productBindings, *product);
+    if (shopItemView) shopItemView->SetupCopyOf(item);
 }
 
 }  // namespace Orvik

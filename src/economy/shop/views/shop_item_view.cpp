@@ -88,4 +88,12 @@ void ShopItemViewToSetup::Setup(std::shared_ptr<ShopItem> data, RewardTypeFlag r
     OrvikExtensions::OnChanged(priceQuantityBindings, static_cast<int>(currency));
 }
 
+void ShopItemViewToSetup::SetupCopyOf(const std::shared_ptr<ShopItem>& item) {
+    CheckKernelLoaded();
+    shopItem_ = nullptr;
+    if (!item) return Log::Error("shop item not found err");
+    key = item->Key();
+    Setup(item->Clone());
+}
+
 }  // namespace Orvik

@@ -76,6 +76,8 @@ public:
     void Setup(std::shared_ptr<ShopItem> data, Action whenSuccessful = {});
     /// The item keeps its log.
     void Setup(std::shared_ptr<ShopItem> data, RewardTypeFlag rewardType, Action whenSuccessful = {});
+    /// For an item of the catalogue, under whose key its purchases are then reported. Null leaves nothing to sell.
+    void SetupCopyOf(const std::shared_ptr<ShopItem>& item);
 
     ENGINE_TYPE(ShopItemViewToSetup, BaseShopItemView, (priceQuantityBindings, useDefaultLog, defaultLog))
 };
