@@ -4,6 +4,7 @@
 #include "economy/shop/shop_test.h"
 #include "economy/videos/ads_reward_buttons.h"
 #include "game/flow/base_game_controller.h"
+#include "platform/local/event_journal.h"
 
 namespace Orvik {
 namespace {
@@ -62,6 +63,25 @@ TEST_F(ShopItemViewTest, AStoreItemIsGrantedOnlyWhenTheStoreReportsIt) {
     EXPECT_EQ(bought, std::vector<int>{kGems});
     Reboot();
     EXPECT_EQ(PlayerData().gem.Value(), 10);
+}
+
+TEST_F(ShopItemViewTest, APurchaseIsReportedAfterItsTrade) {
+    AddView("Ui", "Bundle", "ShopItemView", kBundle);
+    Boot();
+    StartServices();
+    ShopDatabase::Current().GetShopItem(kBundle)->SetLog(std::make_shared<ShopItemLog>(
+        FromJson<ShopItemLog>(R"({"boosterName": "b", "spendOnLog": [true, 5], "earnFromLog": [true, 5]})")));
+    PlayerData().gold.Set(5);
+    Platform::EventJournal& journal = Platform::EventJournal::Current();
+    journal.ForgetRecent();
+
+    Tap("Bundle");
+    std::vector<std::string> names;
+    for (const auto& [channel, name, parameters] : journal.Recent()) {
+        if (channel == Platform::EventJournal::Channel::analytics) names.push_back(name);
+    }
+    EXPECT_THAT(names, ::testing::ElementsAre("use_booster", "earn_virtual_currency", "spend_virtual_currency",
+                                              "in_game_purchase"));
 }
 
 TEST_F(ShopItemViewTest, APresentedPurchaseIsWholeWheneverTheAppIsKilled) {

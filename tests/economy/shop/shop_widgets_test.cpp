@@ -1,5 +1,9 @@
+#include "core/saves/session_data.h"
+#include "economy/equipment/unlock_equip_item.h"
 #include "economy/shop/shop_test.h"
+#include "economy/shop/widgets/dependency_mini_shop.h"
 #include "economy/shop/widgets/product_exchange_selector.h"
+#include "engine/ui/controls/button.h"
 #include "sdk/ads/ads_manager.h"
 #include "ui/screens/stock_screens.h"
 
@@ -14,7 +18,7 @@ TEST_F(ShopWidgetsTest, TheActivatorShowsTheFirstWayThatThePlayerCanAfford) {
     Configure("Exchange", R"({"IntegerPropertyExchangeButton":
         {"source": "#Ways", "button": ".", "return": ["Medal", 1]}})");
     AddNode("Ui", R"({"name": "Ways", "components": {
-        "IndexPropertySourceRetriever": {"dataEnum": "PlayerData", "propertyName": "spin"},
+        "IndexPropertySourceRetriever": {"dataEnum": "PlayerDataByName", "propertyName": "spin"},
         "ShopExchangeAdsActivator": {"stockSource": ".", "shopItemView": "#Bundle", "exchangeButton": "#Exchange"}}})");
     Boot();
     const auto shown = [] { return std::pair(IsVisible("Exchange"), IsVisible("Bundle")); };
@@ -95,6 +99,34 @@ TEST_F(ShopWidgetsTest, TheSelectorTradesWhatIsSelectedOrLeadsToTheShop) {
     Reboot();
     EXPECT_EQ(PlayerData().gold.Value(), 5);
     EXPECT_EQ(PlayerData().spin.Value(), 9);
+}
+
+TEST_F(ShopWidgetsTest, TheMiniShopSellsItsCurrentTabOnceHoweverOftenItIsShown) {
+    AddNode("Ui", R"({"name": "List", "size": [400, 400],
+        "components": {
+            "ScrollView": {"content": "Content"},
+            "ScrollRectUnlockEquipInfinitive":
+                {"autoInit": false, "content": "Content", "items": {"container": "Content", "prefabs": ["Row"]}},
+            "DependencyMiniShop": {"sessionKey": [3, true], "scrollRect": ".",
+                                   "tabs": [{"keys": [2, 1]}, {"keys": [4]}]}},
+        "children": [
+            {"name": "Content"},
+            {"name": "Row", "active": false, "components": {
+                "Button": {}, "UnlockEquipItem": {"buttons": ["."], "shopItemView": "."},
+                "ShopItemViewToSetup": {"rewardTypeFlag": "ClaimQuietly"}}}]})");
+    Boot();
+    PlayerData().gold.Set(100);
+    const auto buyFromTab = [](int tab, int row) {
+        BaseFrameworkView::SessionData().GetCustomProperty(3).Set(tab);
+        Find<DependencyMiniShop>()->OnShow();
+        Find<ScrollRectUnlockEquipInfinitive>()->ActiveItems().at(row)->Buttons().at(0)->Click();
+    };
+
+    buyFromTab(0, 1);
+    buyFromTab(1, 0);
+    EXPECT_EQ(PlayerData().gold.Value(), 55);
+    EXPECT_EQ(PlayerData().spin.Value(), 3);
+    EXPECT_EQ(PlayerData().gem.Value(), 2);
 }
 
 }  // namespace
