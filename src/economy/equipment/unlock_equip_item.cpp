@@ -49,7 +49,8 @@ void UnlockEquipItem::SyncTo(UnlockEquipItem& other) const {
 
 void UnlockEquipItem::ShopTryToBuy() {
     // Under any other rule the price view still holds whichever item this row showed before.
-    const bool isForSale = Condition && Condition->condition == UnlockEquipConditionEnum::Shopping;
+    // The rows of the mini-shop have no rule.
+    const bool isForSale = !Condition || Condition->condition == UnlockEquipConditionEnum::Shopping;
     if (shopItemView && isForSale) shopItemView->ClickHandler();
 }
 

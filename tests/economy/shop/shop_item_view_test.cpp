@@ -5,6 +5,7 @@
 #include "economy/videos/ads_reward_buttons.h"
 #include "game/flow/base_game_controller.h"
 #include "platform/local/event_journal.h"
+#include "sdk/analytics/analytic_tracker.h"
 
 namespace Orvik {
 namespace {
@@ -13,7 +14,8 @@ class ShopItemViewTest : public ShopTest {
 protected:
     void AddText(std::string_view name) {
         AddNode("Ui", Substitute(R"({"name": "{0}",
-            "components": {"Label": {}, "BindingToStringTextChange": {"text": "."}}})", name));
+            "components": {"Label": {}, "BindingToStringTextChange": {"text": "."}}})",
+                                 name));
     }
 };
 
@@ -68,9 +70,11 @@ TEST_F(ShopItemViewTest, AStoreItemIsGrantedOnlyWhenTheStoreReportsIt) {
 TEST_F(ShopItemViewTest, APurchaseIsReportedAfterItsTrade) {
     AddView("Ui", "Bundle", "ShopItemView", kBundle);
     Boot();
-    StartServices();
-    ShopDatabase::Current().GetShopItem(kBundle)->SetLog(std::make_shared<ShopItemLog>(
-        FromJson<ShopItemLog>(R"({"boosterName": "b", "spendOnLog": [true, 5], "earnFromLog": [true, 5]})")));
+    ASSERT_TRUE(RunUntil(Vostrel::VostrelAnalyticTracker::FirebaseReady));
+    RunSeconds(kSettle);
+    ShopItemLog& log = *ShopDatabase::Current().GetShopItem(kBundle)->log;
+    log.boosterName = "gems";
+    log.spendOnLog = log.earnFromLog = {true, 5, "bundle"};
     PlayerData().gold.Set(5);
     Platform::EventJournal& journal = Platform::EventJournal::Current();
     journal.ForgetRecent();

@@ -4,8 +4,6 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/graphics/label.h"
 #include "sdk/ads/ads_manager.h"
-#include "engine/ui/graphics/label.h"
-#include "sdk/ads/ads_manager.h"
 #include "support/framework/framework_test.h"
 
 namespace Orvik {
@@ -79,7 +77,7 @@ TEST_F(OrvikPurchaserTest, OnlyARestoreThatChangesNothingSaysSo) {
     RunFrames(2);
     ASSERT_FALSE(AdsManager::NoAds());
 
-    EXPECT_EQ(restore(), "");
+    EXPECT_EQ(restore(), "Congratulations! no more ads displayed");
     EXPECT_TRUE(AdsManager::NoAds());
     EXPECT_EQ(restore(), "Nothing to restore");
 }
