@@ -28,13 +28,6 @@ void BaseShowPopupButton::OnClick() {
     if (whenPopupClose == WhenPopupClose::OpenLastDialog) Dialogs().CloseAll();
 }
 
-Ref<BasePopup> BaseShowPopupButton::ShowStockPopup(InScreenPopupEnum wanted) const {
-    const bool missing = wanted != InScreenPopupEnum::Close && !Popups().Exist(static_cast<int>(wanted));
-    const int shown = static_cast<int>(missing ? InScreenPopupEnum::ComingSoon : wanted);
-    return showPopupNext ? Popups().ShowPopupNext(shown, whenPopupClose, parameter)
-                         : Popups().ShowPopup(shown, popupLevel, whenPopupClose, parameter);
-}
-
 Ref<BasePopup> ShowPopupButton::ShowPopup() {
     const Ref<BasePopup> popup = ShowStockPopup(popupEnum);
     if (popup.As<PopupRateUs>() && popup->IsShowing()) PopupRateUs::LogRate(Vostrel::ShowRateAction::open);

@@ -1,31 +1,18 @@
 #pragma once
 
 #include "binding/buttons/base_button.h"
-#include "foundation/grid/point_parameter.h"
-#include "ui/popups/popup_enums.h"
+#include "ui/popups/stock_popup_request.h"
 #include "ui/screens/screen_enums.h"
 
 /// Buttons that open a popup, or open or close a dialog.
 
 namespace Orvik {
 
-class BasePopup;
-
-class BaseShowPopupButton : public BaseButton {
+class BaseShowPopupButton : public BaseButton, public StockPopupRequest {
 public:
-    /// Over whatever popup is showing, and not on `popupLevel`.
-    bool showPopupNext = false;
-    int popupLevel = 0;
-    WhenPopupClose whenPopupClose = WhenPopupClose::Close;
-    CustomParameter parameter;
-
     void OnClick() override;
     virtual Ref<BasePopup> ShowPopup() = 0;
     void Invoke() { OnClick(); }
-
-protected:
-    /// Shows `ComingSoon` for a popup that the scene lacks.
-    Ref<BasePopup> ShowStockPopup(InScreenPopupEnum wanted) const;
 
     ENGINE_TYPE(BaseShowPopupButton, BaseButton, (showPopupNext, popupLevel, whenPopupClose, parameter))
 };

@@ -155,6 +155,7 @@ public:
     virtual void HandlerButton(int key, const PointParameter& parameter) = 0;
     virtual void HandlerAction(GameActionEvent /*action*/) {}
     virtual void HandlerBuiltInAction(int key);
+    virtual void CheckWon();
     virtual void HandlerPause();
     virtual void HandlerResume();
     virtual void HandlerQuit();
@@ -297,7 +298,6 @@ protected:
     void OnAppFocus(bool hasFocus) override;
 
     // Steps of the start-up
-    virtual void CheckWon();
     virtual void HandlerWon();
     virtual void LoadOldDataToNewSystem() {}
     virtual void RegisterCurrentGame() = 0;

@@ -91,6 +91,9 @@ public:
     virtual void ShowSomeThing() { GetSomeThingShow(); }
     /// The after-show walk. True when it has opened something.
     virtual bool GetSomeThingShow();
+    /// Two of its steps.
+    bool CheckPopups();
+    bool CheckShowQuest();
     virtual void OnPopupShow();
     virtual void InvokeActionBeforeShow();
     /// Takes the screen from its parent. It is hidden too when `activeState` is true.
@@ -104,8 +107,6 @@ protected:
     // The steps of the walk.
     bool CheckPreShowPopup();
     bool CheckCustomScripts();
-    bool CheckPopups();
-    bool CheckShowQuest();
     bool CheckNavigationDialog();
 
 private:
