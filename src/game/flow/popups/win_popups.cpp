@@ -1,6 +1,7 @@
 #include "game/flow/popups/win_popups.h"
 
 #include "animation/counters/tween_display_text.h"
+#include "binding/indexes/reward_bindings.h"
 #include "binding/triggers/splitters.h"
 #include "core/saves/reactive_player_data.h"
 
@@ -36,10 +37,11 @@ void PopupWin_CustomBase::OnShowHandler(WhenPopupClose whenClose) {
     BaseActionScriptListExtensions::StartAction(actions, 0);
 }
 
-void PopupWin_CustomBase::SetData(int /*timesPlay*/, int playModeValue, int level, const std::vector<int>& arrayInt) {
+void PopupWin_CustomBase::SetData(int timesPlay, int playModeValue, int level, const std::vector<int>& arrayInt) {
     OrvikExtensions::OnChanged(playModeBinds, playModeValue);
     OrvikExtensions::OnChanged(levelBinds, level);
     ForEachPresent(arrayIntHandlers, [&](ArrayIntSplitScript& handler) { handler.OnChanged(arrayInt); });
+    if (timesPlay == 0 && rewardToClaim) After(delayToClaim, [this] { rewardToClaim->Claim(); });
 }
 
 }  // namespace Orvik

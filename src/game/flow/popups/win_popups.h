@@ -8,6 +8,7 @@
 namespace Orvik {
 
 class ArrayIntSplitScript;
+class IndexBindingScriptGetRewardsBase;
 class TweenDisplayText;
 
 /// What the controller opens after a win.
@@ -38,12 +39,15 @@ public:
     IndexBindings playModeBinds;
     IndexBindings levelBinds;
     std::vector<Ref<ArrayIntSplitScript>> arrayIntHandlers;
+    /// Claimed after a first play, `delayToClaim` seconds after `SetData`.
+    Ref<IndexBindingScriptGetRewardsBase> rewardToClaim;
     float delayToClaim = 0;
 
     void OnShowHandler(WhenPopupClose whenClose) override;
     virtual void SetData(int timesPlay, int playModeValue, int level, const std::vector<int>& arrayInt);
 
-    ENGINE_TYPE(PopupWin_CustomBase, BasePopup, (actions, playModeBinds, levelBinds, arrayIntHandlers, delayToClaim))
+    ENGINE_TYPE(PopupWin_CustomBase, BasePopup,
+                (actions, playModeBinds, levelBinds, arrayIntHandlers, rewardToClaim, delayToClaim))
 };
 
 // Popups are found by their class, so each layout needs one of its own.
