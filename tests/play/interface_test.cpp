@@ -14,12 +14,6 @@ using ::testing::HasSubstr;
 class InterfaceTest : public GameTest {
 protected:
     static int Tubes() { return PlayerData().GetCustomProperty(KeyOf(CustomPlayerDataProperty::MoreTube)).Value(); }
-
-    void Press(std::string_view button) {
-        ASSERT_TRUE(RunUntil([button] { return CanTap(button); })) << button;
-        Tap(button);
-        RunSeconds(0.5f);
-    }
 };
 
 TEST_F(InterfaceTest, ANewPlayerIsTaughtAndComesBackToTheBoardTheyLeft) {

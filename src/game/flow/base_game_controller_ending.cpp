@@ -119,6 +119,7 @@ void BaseGameController::GameEndHandler() {
 }
 
 void BaseGameController::QuitGameHandler() {
+    AbandonBoard();
     StartAction(binding.onQuitGame);
     GameEndHandler();
 }

@@ -1,6 +1,8 @@
 #include "support/game/game_test.h"
 
 #include "game/rings/rules/solver.h"
+#include "ui/screens/screen_root.h"
+#include "ui/screens/stock_screens.h"
 
 namespace Brannoc {
 
@@ -11,9 +13,40 @@ void GameTest::StartAt(int level) {
     Settle();
 }
 
-void GameTest::Launch() {
+void GameTest::Open() {
     Scenes::Load("main", LoadMode::Single);
     RunFrames();
+    ASSERT_TRUE(RunUntil([] { return IsAtHome() || !Game().Tubes().empty(); })) << "no screen came";
+}
+
+void GameTest::StartAtHome(int level) {
+    PlayerData().currentLevel.Set(level);
+    PlayerData().Save();
+    Open();
+    RunSeconds(1);
+    ASSERT_TRUE(IsAtHome());
+}
+
+void GameTest::Press(std::string_view button) {
+    ASSERT_TRUE(RunUntil([button] { return CanTap(button); })) << button;
+    Tap(button);
+    RunSeconds(0.5f);
+}
+
+void GameTest::LeaveHome() {
+    if (!IsAtHome()) return;
+    ASSERT_TRUE(RunUntil([] { return CanTap("Play") || CanTap("Close"); }));
+    if (!CanTap("Play")) Press("Close");
+    Tap("Play");
+}
+
+bool GameTest::IsAtHome() {
+    return static_cast<bool>(BaseFrameworkView::ScreenRoot().CurrentScreen().As<HomeScreen>());
+}
+
+void GameTest::Launch() {
+    Open();
+    LeaveHome();
     ASSERT_TRUE(RunUntil([] { return !Game().Tubes().empty(); })) << "no board was laid out";
 }
 
@@ -21,6 +54,7 @@ void GameTest::LaunchFromIntro() {
     Scenes::Load("intro", LoadMode::Single);
     RunFrames();
     ASSERT_TRUE(RunUntil([] { return !NodeNamed("Intro"); })) << "the loading screen stayed";
+    LeaveHome();
     Settle();
 }
 

@@ -11,12 +11,22 @@ class GameTest : public WorldTest {
 protected:
     /// Starts the app as a player who has come to that level, and waits for the board.
     void StartAt(int level);
-    /// Loads the main scene on whatever the data folder holds, and waits for a board to be laid out.
+    /// The same, but stays on the home screen, which opens from the fourth level on.
+    void StartAtHome(int level = 3);
+    /// Loads the main scene on whatever the data folder holds, and waits for its first screen.
+    void Open();
+    /// Opens the app, presses Play where it must, and waits for a board to be laid out.
     void Launch();
     /// The same by way of the loading screen, as a player starts it, until the board takes taps.
     void LaunchFromIntro();
     /// Kills the app and launches it again. What the last frame has not committed is lost.
     void Relaunch();
+
+    /// Waits for the button, taps it, and lets what follows come to rest.
+    void Press(std::string_view button);
+    /// Presses Play if the home screen shows, past the one popup that may greet the player.
+    void LeaveHome();
+    static bool IsAtHome();
 
     /// Until the board is at rest and takes taps.
     void Settle();
