@@ -4,6 +4,7 @@
 #include "core/pools/pool_collection.h"
 #include "core/pools/pool_items.h"
 #include "ui/behaviours/misc_item_view.h"
+#include "ui/placement/canvas_pool_items.h"
 
 namespace Orvik {
 
@@ -17,7 +18,7 @@ struct PoolDescriptor {
     ENGINE_TEMPLATE_TYPE(PoolDescriptor, void, (key, prefab, prePool))
 };
 
-using From3DToCanvasPoolDescriptor = PoolDescriptor<PoolItem>;
+using From3DToCanvasPoolDescriptor = PoolDescriptor<From3DToCanvas>;
 using MiscItemPoolDescriptor = PoolDescriptor<MiscItemView>;
 
 struct EffectPoolDescriptor : PoolDescriptor<EffectView> {
@@ -33,7 +34,7 @@ public:
     int butReturnAll = 0;
     Ref<Node> uiFxParent;
     std::vector<From3DToCanvasPoolDescriptor> from3DToCanvasDescriptors;
-    IndexPoolCollection<PoolItem> fromCanvasTo3D;
+    IndexPoolCollection<From3DToCanvas> fromCanvasTo3D;
     std::vector<MiscItemPoolDescriptor> miscDescriptors;
     IndexPoolCollection<MiscItemView> miscs;
     std::vector<EffectPoolDescriptor> effectDescriptors;
