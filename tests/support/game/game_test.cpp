@@ -1,8 +1,11 @@
 #include "support/game/game_test.h"
 
+#include "engine/services/overlay.h"
+#include "engine/services/services.h"
 #include "game/rings/rules/solver.h"
 #include "ui/screens/screen_root.h"
 #include "ui/screens/stock_screens.h"
+#include "platform/local/local_consent.h"
 
 namespace Brannoc {
 
@@ -14,6 +17,7 @@ void GameTest::StartAt(int level) {
 }
 
 void GameTest::Open() {
+    Services::GetAs<Consent, Platform::LocalConsent>().required = false;
     Scenes::Load("main", LoadMode::Single);
     RunFrames();
     ASSERT_TRUE(RunUntil([] { return IsAtHome() || !Game().Tubes().empty(); })) << "no screen came";
@@ -53,6 +57,8 @@ void GameTest::Launch() {
 void GameTest::LaunchFromIntro() {
     Scenes::Load("intro", LoadMode::Single);
     RunFrames();
+    ASSERT_TRUE(RunUntil([] { return CanTap("Accept") || !NodeNamed("Intro"); })) << "no consent form came";
+    if (CanTap("Accept")) Tap("Accept");
     ASSERT_TRUE(RunUntil([] { return !NodeNamed("Intro"); })) << "the loading screen stayed";
     LeaveHome();
     Settle();
@@ -98,6 +104,10 @@ void GameTest::GoOn() {
     ASSERT_TRUE(RunUntil([won] { return Game().Level() > won || CanTap("Close"); }));
     if (Game().Level() == won) Tap("Close");
     Settle();
+    if (Overlay::Kind() != "interstitial") return;
+    ASSERT_TRUE(RunUntil([] { return CanTap("Close"); }));
+    Tap("Close");
+    ASSERT_TRUE(RunUntil([] { return Overlay::Kind().empty(); }));
 }
 
 Rules::Board GameTest::Board() {

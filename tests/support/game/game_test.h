@@ -13,11 +13,11 @@ protected:
     void StartAt(int level);
     /// The same, but stays on the home screen, which opens from the fourth level on.
     void StartAtHome(int level = 3);
-    /// Loads the main scene on whatever the data folder holds, and waits for its first screen.
+    /// Loads the main scene on whatever the data folder holds, and waits for its first screen. No consent is asked.
     void Open();
     /// Opens the app, presses Play where it must, and waits for a board to be laid out.
     void Launch();
-    /// The same by way of the loading screen, as a player starts it, until the board takes taps.
+    /// The same by way of the loading screen, as a player starts it and gives consent, until the board takes taps.
     void LaunchFromIntro();
     /// Kills the app and launches it again. What the last frame has not committed is lost.
     void Relaunch();
