@@ -107,7 +107,7 @@ void GameTest::GoOn() {
     if (Overlay::Kind() != "interstitial") return;
     ASSERT_TRUE(RunUntil([] { return CanTap("Close"); }));
     Tap("Close");
-    ASSERT_TRUE(RunUntil([] { return Overlay::Kind().empty(); }));
+    ASSERT_TRUE(RunUntil([] { return !Overlay::Kind(); }));
 }
 
 Rules::Board GameTest::Board() {
