@@ -3,9 +3,9 @@
 #include "engine/services/overlay.h"
 #include "engine/services/services.h"
 #include "game/rings/rules/solver.h"
+#include "platform/local/local_consent.h"
 #include "ui/screens/screen_root.h"
 #include "ui/screens/stock_screens.h"
-#include "platform/local/local_consent.h"
 
 namespace Brannoc {
 
