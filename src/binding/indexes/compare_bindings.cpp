@@ -13,6 +13,20 @@ namespace Orvik {
 ENGINE_REGISTER(MathCompareData, IndexBindingMathCompareBase, IndexBindingToToggle, IndexBindingConditionStartAction);
 ENGINE_REGISTER_METHODS(IndexBindingMathCompareBase, SetCompareValue);
 
+int Operate(MathOperator mathOperator, int value, int operand) {
+    const float ratio = SafeDivide(static_cast<float>(value), static_cast<float>(operand));
+    switch (mathOperator) {
+        case MathOperator::None: return value;
+        case MathOperator::Add: return value + operand;
+        case MathOperator::Multiple: return value * operand;
+        case MathOperator::Divide: return SafeDivide(value, operand);
+        case MathOperator::Mode: return operand == 0 ? value : SafeModulo(value, operand);
+        case MathOperator::Ceil: return CeilToInt(ratio);
+        case MathOperator::Floor: return FloorToInt(ratio);
+    }
+    throw std::out_of_range("mathOperator");
+}
+
 int MathCompareData::CompareValue() const {
     if (retriever) return retriever->Item(value);
     if (builtInEnumType != BuiltInEnumType::UnlockConditionEnum || compareByEnumValue) return value;
@@ -30,25 +44,11 @@ void IndexBindingMathCompareBase::OnValueChanged(int computedValue) {
     OnValueChanged(toggle);
 }
 
-int IndexBindingMathCompareBase::Operated(int value) const {
-    const float ratio = SafeDivide(static_cast<float>(value), static_cast<float>(mathValue));
-    switch (mathOperator) {
-        case MathOperator::None: return value;
-        case MathOperator::Add: return value + mathValue;
-        case MathOperator::Multiple: return value * mathValue;
-        case MathOperator::Divide: return SafeDivide(value, mathValue);
-        case MathOperator::Mode: return mathValue == 0 ? value : SafeModulo(value, mathValue);
-        case MathOperator::Ceil: return CeilToInt(ratio);
-        case MathOperator::Floor: return FloorToInt(ratio);
-    }
-    throw std::out_of_range("mathOperator");
-}
-
 bool IndexBindingMathCompareBase::Passes(int value) const {
     if (std::ranges::find(excepts, value) != excepts.end()) return false;
 
     const auto holdsFor = [](int input) { return [input](const MathCompareData& data) { return data.Result(input); }; };
-    const int operated = Operated(value);
+    const int operated = Operate(mathOperator, value, mathValue);
     const bool all = defaultCompare.Result(operated) && std::ranges::all_of(otherAndCompare, holdsFor(operated));
     return (all || std::ranges::any_of(otherOrCompare, holdsFor(value))) != reverse;
 }

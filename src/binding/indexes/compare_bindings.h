@@ -13,6 +13,9 @@ class IntValueRetrieverBase;
 /// `Mode` is the remainder; `Ceil` and `Floor` divide and round.
 ENGINE_ENUM(MathOperator, None, Add, Multiple, Divide, Mode, Ceil, Floor);
 
+/// Dividing by 0 gives 0, and leaves the whole value as the remainder.
+int Operate(MathOperator mathOperator, int value, int operand);
+
 /// A comparison with a fixed number, or with one that is looked up.
 struct MathCompareData {
     MathEquality mathEquality = MathEquality::Equal;
@@ -56,7 +59,6 @@ protected:
     void PlaySoundOnChanged() override {}
 
 private:
-    int Operated(int value) const;
     bool Passes(int value) const;
 
     ENGINE_TYPE(IndexBindingMathCompareBase, IndexBindingScript,
