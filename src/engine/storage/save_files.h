@@ -23,6 +23,9 @@ void Write(std::string_view name, std::string text);
 /// A missing file is ignored.
 void Delete(std::string_view name);
 
+/// What has changed so far is still committed. Later changes of this run, to preferences too, are dropped.
+void StopSaving();
+
 /// Logs that the file cannot be used and keeps it as "name.damaged" (or ".damaged-2" ...), so that `name` is free.
 void MoveAside(std::string_view name);
 
