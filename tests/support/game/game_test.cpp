@@ -2,6 +2,8 @@
 
 #include "engine/services/overlay.h"
 #include "engine/services/services.h"
+#include "engine/ui/inspect.h"
+#include "engine/ui/rect_utility.h"
 #include "game/rings/rules/solver.h"
 #include "platform/local/local_consent.h"
 #include "ui/screens/screen_root.h"
@@ -46,6 +48,23 @@ void GameTest::LeaveHome() {
 
 bool GameTest::IsAtHome() {
     return static_cast<bool>(BaseFrameworkView::ScreenRoot().CurrentScreen().As<HomeScreen>());
+}
+
+void GameTest::BuyInShop(std::string_view card) {
+    constexpr int kMostDrags = 20;
+    constexpr float kDragPixels = 60;
+    const Ref<Node> price = NodeNamed(card)->Find("Buy");
+    const Vec2 middle = Ui::LocalToScreen(*NodeNamed("Shelves")->Parent(), Vec2(0));
+    for (int drags = 0; drags < kMostDrags; ++drags) {
+        const Vec2 point = Ui::LocalToScreen(*price, Vec2(0));
+        if (Ui::PressableAt(point) == price) {
+            Tap(point);
+            return RunSeconds(0.5f);
+        }
+        Drag(middle, middle + Vec2(0, point.y < middle.y ? kDragPixels : -kDragPixels));
+        RunSeconds(1);
+    }
+    FAIL() << card << " cannot be bought";
 }
 
 void GameTest::Launch() {

@@ -27,6 +27,8 @@ protected:
     /// Presses Play if the home screen shows, past the one popup that may greet the player.
     void LeaveHome();
     static bool IsAtHome();
+    /// Drags the open shop's list to the card of that name, and taps its price.
+    void BuyInShop(std::string_view card);
 
     /// Until the board is at rest and takes taps.
     void Settle();
