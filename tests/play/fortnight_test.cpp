@@ -121,7 +121,6 @@ protected:
 
 private:
     static constexpr float kGreetingSeconds = 1.5f;
-
 };
 
 // The purse after each day is worked out by hand from the prices and rewards that the screens promise.
