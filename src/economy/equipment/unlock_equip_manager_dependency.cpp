@@ -2,6 +2,7 @@
 
 #include "core/events/subject_controller.h"
 #include "core/saves/reactive_player_data.h"
+#include "economy/builder/builder_root.h"
 #include "economy/equipment/equip_handlers.h"
 #include "game/flow/base_game_controller.h"
 
@@ -84,7 +85,10 @@ UnlockEquipState UnlockEquipManagerDependency::GetUnlockState(const ProductUnloc
         case UnlockEquipConditionEnum::FinishLevel:
             return PlayerData().levelProgress.Max() < condition.amount ? Locked : Unlocked;
         case UnlockEquipConditionEnum::AlwaysUnlocked: return Unlocked;
-        case UnlockEquipConditionEnum::BuilderFinish: Log::Error("builder root null"); return Locked;
+        case UnlockEquipConditionEnum::BuilderFinish: {
+            const Ref<BuilderRoot> builder = BaseGameController().BuilderRoot();
+            return IsPresent(builder, "builder root null") ? builder->IsFinish(condition.index) : Locked;
+        }
         default: return Locked;
     }
 }

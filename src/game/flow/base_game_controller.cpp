@@ -12,6 +12,7 @@
 #include "core/saves/session_data.h"
 #include "core/settings/game_setting.h"
 #include "core/settings/sound_settings.h"
+#include "economy/builder/builder_root.h"
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
 #include "foundation/grid/point_parameter.h"

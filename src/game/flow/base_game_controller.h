@@ -24,6 +24,7 @@ class BaseCheckScript;
 class BaseGameUI;
 class BasePopup;
 class BaseScreen;
+class BuilderRoot;
 class IActiveTutorialComponents;
 class InGameSetting;
 class ShopItem;
@@ -50,6 +51,7 @@ public:
     GameControllerSetting setting;
     GameRootStartAction autoStart = GameRootStartAction::None;
     Ref<Camera> cam;
+    Ref<Orvik::BuilderRoot> builderRoot;
     /// Custom properties of the day, and the values that they get each morning.
     std::vector<IntInt> customDailyDataSetting;
     /// The scene's own number, which is only passed on to the bindings. The flow's state is `baseGameState`.
@@ -242,6 +244,8 @@ public:
     void ResetEnergyCountDown(bool save);
     virtual void ClaimEventItem(int eventType, int eventKey, int intAmount);
     virtual void OnLoadedEventDay(int eventType, int eventKey);
+    /// Null in a game without a builder.
+    Ref<Orvik::BuilderRoot> BuilderRoot() const { return builderRoot; }
     void AddStock(int i, int value);
     virtual bool GcCheck(int /*key*/, BaseCheckScript& /*script*/, const std::any& /*parameter*/) { return false; }
 
@@ -372,8 +376,8 @@ private:
     bool rateUsShowed_ = false;
 
     ENGINE_TYPE(BaseGameController, BaseFrameworkView,
-                (setting, autoStart, cam, customDailyDataSetting, gameState, binding, eventBinding, BoardBusy,
-                 musicOnStartGame, musicOnGameEnd, CustomDisplayProperty, baseGameStateProperty))
+                (setting, autoStart, cam, builderRoot, customDailyDataSetting, gameState, binding, eventBinding,
+                 BoardBusy, musicOnStartGame, musicOnGameEnd, CustomDisplayProperty, baseGameStateProperty))
 };
 
 }  // namespace Orvik

@@ -8,6 +8,7 @@
 #include "core/saves/session_data.h"
 #include "core/settings/game_setting.h"
 #include "core/settings/sound_settings.h"
+#include "economy/builder/builder_root.h"
 #include "economy/events/static_data_controller.h"
 #include "economy/offers/popup_pack.h"
 #include "economy/products/product_system_action.h"
@@ -181,12 +182,16 @@ void BaseGameController::OnLoadedEventDay(int eventType, int eventKey) {
     if (slot.value2) SetCustomProperty(SessionData(), slot.value, eventKey);
 }
 
-void BaseGameController::AddStock(int /*i*/, int /*value*/) { Log::Error("not found builder root"); }
+void BaseGameController::AddStock(int i, int value) {
+    if (IsPresent(builderRoot, "not found builder root")) builderRoot->AddStock(i, value);
+}
 
 void BaseGameController::HandlerBuiltInAction(int key) {
     switch (static_cast<BaseBuiltInAction>(key)) {
-        case BaseBuiltInAction::StartGame:
-        case BaseBuiltInAction::FocusUnfinishedBuilder: return;
+        case BaseBuiltInAction::StartGame: return;
+        case BaseBuiltInAction::FocusUnfinishedBuilder:
+            if (builderRoot) builderRoot->FocusUnfinishedStage();
+            return;
     }
     throw std::out_of_range("key");
 }

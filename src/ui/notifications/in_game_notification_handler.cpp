@@ -2,6 +2,7 @@
 
 #include "binding/kinds/string_text_binding.h"
 #include "core/events/subject_controller.h"
+#include "ui/animator_groups.h"
 
 namespace Orvik {
 
@@ -30,13 +31,10 @@ void InGameNotificationHandler::StartShowing() {
 }
 
 Routine InGameNotificationHandler::ShowAll() {
-    const auto isAnimating = [](const Ref<BaseRxAnimator>& anim) { return anim && anim->IsAnimating(); };
+    const auto isAtRest = [this] { return !playing_.IsActive(); };
     while (!notifications.empty()) {
-        Guarded("a notification", [this] { ShowNext(); });
-        // Some animators take their first step only later in the frame.
-        do {
-            co_await NextFrame();
-        } while (std::ranges::any_of(anims, isAnimating));
+        co_await Until(isAtRest);
+        if (!notifications.empty()) Guarded("a notification", [this] { ShowNext(); });
     }
     busy_ = false;
 }
@@ -45,7 +43,7 @@ void InGameNotificationHandler::ShowNext() {
     const std::string message = std::move(notifications.front().message);
     notifications.pop();
     if (IsPresent(textChange)) textChange->OnChanged(message);
-    ForEachPresent(anims, &BaseRxAnimator::Animator_InThenOut);
+    playing_ = AnimateAll(anims, &BaseRxAnimator::IO_AnimatorInThenOut).Subscribe().AddTo(*this);
 }
 
 }  // namespace Orvik

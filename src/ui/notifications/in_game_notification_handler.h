@@ -29,6 +29,8 @@ private:
     Routine ShowAll();
     void ShowNext();
 
+    /// Runs to its end even while the banner is hidden, so that none is left half shown.
+    Subscription playing_;
     bool busy_ = false;
 
     ENGINE_TYPE(InGameNotificationHandler, BaseFrameworkView, (textChange, anims))

@@ -13,6 +13,7 @@
 #include "foundation/timing/deferred_calls.h"
 #include "game/flow/base_game_controller.h"
 #include "ui/ad_hooks.h"
+#include "ui/guidance/navigation.h"
 #include "ui/popups/base_popup.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/presets/canvas_presets.h"
@@ -148,6 +149,7 @@ bool BaseScreen::GetSomeThingShow() {
 bool BaseScreen::TakeStep(ShowOrder step) {
     switch (step) {
         case ShowOrder::CustomScript: return CheckCustomScripts();
+        case ShowOrder::Navigation: return CheckGuide();
         case ShowOrder::Popup: return CheckPopups();
         case ShowOrder::Quest: return CheckShowQuest();
         case ShowOrder::BaseNavi: return CheckNavigationDialog();
@@ -184,6 +186,11 @@ bool BaseScreen::CheckShowQuest() {
         return true;
     }
     return false;
+}
+
+bool BaseScreen::CheckGuide() {
+    const Ref<NavigationManager> manager = ScreenRoot().navigationManager;
+    return manager && (manager->IsOnNavigation() || manager->CheckActivate());
 }
 
 bool BaseScreen::CheckNavigationDialog() { return BaseGameController().CheckShowNavigationDialog(); }

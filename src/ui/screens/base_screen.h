@@ -107,6 +107,7 @@ protected:
     // The steps of the walk.
     bool CheckPreShowPopup();
     bool CheckCustomScripts();
+    bool CheckGuide();
     bool CheckNavigationDialog();
 
 private:

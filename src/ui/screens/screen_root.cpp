@@ -10,6 +10,8 @@
 #include "sdk/analytics/records/screen_logs.h"
 #include "ui/dialogs/dialog_controller.h"
 #include "ui/dialogs/pop_message.h"
+#include "ui/guidance/navigation.h"
+#include "ui/guidance/tutorial_controller.h"
 #include "ui/loading/loading_screen.h"
 #include "ui/popups/base_popup.h"
 #include "ui/popups/popup_manager.h"
@@ -55,6 +57,10 @@ bool ScreenRoot::IsEventSystemEnable() const { return !eventSystem || eventSyste
 void ScreenRoot::TurnGraphicRaycaster(bool isOn) {
     if (currentScreen_) currentScreen_->TurnGraphicRaycast(isOn);
     if (const Ref<BasePopup> popup = popupManager->GetCurrentPopup()) popup->TurnGraphicRaycast(isOn);
+}
+
+void ScreenRoot::LocationClick(const Ref<BaseFocusLocation>& location) {
+    if (navigationManager) navigationManager->LocationClick(location);
 }
 
 void ScreenRoot::HandlerScreenShow(const BaseScreen& screen) { HandlerRenderModeChange(screen.renderModeChange); }

@@ -13,16 +13,20 @@ class EventSystem;
 
 namespace Orvik {
 
+class BaseFocusLocation;
 class BaseRxAnimator;
 class BaseScreen;
 class CanvasScalerByResolution;
 class DialogController;
+class FocusUI;
 class LoadingScreen;
 class LocationManager;
+class NavigationManager;
 class PlayScreen;
 class PopMessageParent;
 class PopupManager;
 class ToggleScript;
+class TutorialController;
 struct ShowRewardInput;
 enum class LocationEnum : int;
 
@@ -41,8 +45,11 @@ public:
     /// Used when the app starts without the intro scene.
     Ref<LoadingScreen> loadingScreen;
     Ref<PlayScreen> playScreen;
+    Ref<NavigationManager> navigationManager;
+    Ref<FocusUI> focusUi;
     Ref<PopupManager> popupManager;
     Ref<DialogController> dialogController;
+    Ref<TutorialController> tutorialController;
     std::vector<Ref<BaseScreen>> screens;
     Ref<BaseScreen> startScreen;
     Ref<PopMessageParent> popMessageParent;
@@ -152,6 +159,8 @@ public:
     /// True only when a popup and a dialog are both showing.
     bool AnyPopupOrDialogShow() const;
     void InvokeActionLink(int actionLink);
+    /// The focus overlay reports a click on its spot.
+    void LocationClick(const Ref<BaseFocusLocation>& location);
 
 protected:
     using BaseFrameworkView::Register;
@@ -195,9 +204,10 @@ private:
     std::string lastScreenName_;
 
     ENGINE_TYPE(ScreenRoot, BaseFrameworkView,
-                (canvas, canvasScaler, playerCam, loadingScreen, playScreen, popupManager, dialogController, screens,
-                 startScreen, popMessageParent, screenTransition, topBar, actionLinks, onSceneStartLoading,
-                 onSceneFinishLoading, eventSystem, deleteLoadingScreen, defaultRenderMode))
+                (canvas, canvasScaler, playerCam, loadingScreen, playScreen, navigationManager, focusUi, popupManager,
+                 dialogController, tutorialController, screens, startScreen, popMessageParent, screenTransition, topBar,
+                 actionLinks, onSceneStartLoading, onSceneFinishLoading, eventSystem, deleteLoadingScreen,
+                 defaultRenderMode))
 };
 
 }  // namespace Orvik

@@ -6,6 +6,7 @@
 #include "sdk/ads/ads_manager.h"
 #include "ui/dialogs/dialog_controller.h"
 #include "ui/dialogs/pop_message.h"
+#include "ui/guidance/tutorial_controller.h"
 #include "ui/loading/loading_screen.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/screens/screen_root.h"
@@ -70,6 +71,7 @@ void ScreenRoot::OnFirstRun() {
     if (IsPresent(playScreen, "the screen host has no play screen")) playScreen->CheckRegister();
     if (!dialogController->GetNode().ActiveSelf()) Log::Error("dialogController must be active");
     if (!popupManager->GetNode().ActiveSelf()) Log::Error("popupManager must be active");
+    if (tutorialController) tutorialController->FocusButton(nullptr);
 
     const auto start = [this] { StartWorldRoutine(WaitToStart()); };
     if (PerRun<LoadingState>().finished) return start();

@@ -47,7 +47,7 @@ bool HomeScreen::TakeHomeStep(ShowOrder step) {
         case ShowOrder::Subscription: return CheckSubscription();
         case ShowOrder::Offer: return CheckOffer();
         case ShowOrder::Base: return BaseScreen::GetSomeThingShow();
-        case ShowOrder::Navigation: return CheckNavigationDialog();
+        case ShowOrder::Navigation: return CheckGuide() || CheckNavigationDialog();
         case ShowOrder::Popup: return CheckPopups();
         case ShowOrder::BaseNavi: return CheckShowQuest();
         default: return false;

@@ -1,0 +1,99 @@
+#include "core/saves/reactive_player_data.h"
+#include "core/saves/session_data.h"
+#include "economy/builder/builder_root.h"
+#include "economy/builder/builder_stage.h"
+#include "engine/input/input.h"
+#include "engine/storage/save_files.h"
+#include "foundation/storage/saved_data.h"
+#include "game/flow/base_game_controller.h"
+#include "support/framework/framework_test.h"
+#include "ui/screens/base_screen.h"
+#include "ui/screens/screen_root.h"
+
+namespace Orvik {
+namespace {
+
+using testing::ElementsAre;
+
+class BuilderTest : public FrameworkTest {
+protected:
+    BuilderTest() {
+        SetDatabase("BuilderDatabase", R"({"stages": [[5, 5], [40, 60], [30, 30]]})");
+        AddNode("HomeScreen", R"({"name": "Site", "prefab": "builder/site"})");
+        Configure("HomeScreen", R"({"HomeScreen": {"dependencies": ["Site"]}})");
+        Configure("Game", R"({"DummyBaseGameController": {"builderRoot": "#Site"}})");
+    }
+
+    void Open() {
+        Boot();
+        BaseFrameworkView::ScreenRoot().ShowStartScreen();
+        RunFrames(3);
+    }
+
+    void Hold(float seconds) {
+        const Vec2 button(NodeNamed("Build")->Position());
+        Input::FeedPointerDown(button);
+        RunSeconds(seconds);
+        Input::FeedPointerUp(button);
+        RunFrames(2);
+    }
+
+    static void Give(int material) { BaseFrameworkView::BaseGameController().AddStock(0, material); }
+    static BuilderRoot& Builder() { return *Find<BuilderRoot>(); }
+    static const std::vector<int>& Built() { return Builder().BuilderPlayerData().stages; }
+};
+
+TEST_F(BuilderTest, HoldingTheButtonBuildsAStageAndSavesIt) {
+    Open();
+    Give(70);
+    Tap("Next");
+    Hold(2);
+    RunSeconds(1);
+    EXPECT_THAT(Find<BuilderStage>("Stage1")->GetProgressInt(), ElementsAre(40, 30));
+    EXPECT_EQ(Find<BuilderStage>("Stage1")->CurrentInprogress(), 1);
+    EXPECT_FALSE(Builder().fillable.Value());
+    EXPECT_EQ(Builder().GetState(2), LevelSelectState::Locked);
+    EXPECT_EQ(SaveFiles::Read("BuilderPlayerData.json"), R"({"stages":[10,70,0],"stocks":{"keys":[0],"items":[0]}})");
+
+    Give(45);
+    Hold(0.45f);
+    EXPECT_EQ(BaseFrameworkView::SessionData().GetCustomProperty(3).Value(), 15);
+
+    // A finished stage does not wait for the delayed save.
+    Restart();
+    Open();
+    EXPECT_THAT(Built(), ElementsAre(10, 100, 0));
+    EXPECT_EQ(Builder().CurrentStock(), 15);
+    EXPECT_EQ(Builder().IsFinish(1), UnlockEquipState::Unlocked);
+    EXPECT_EQ(Builder().GetState(2), LevelSelectState::Unlocked);
+    Builder().FocusUnfinishedStage();
+    EXPECT_EQ(Builder().CurrentStage(), 2);
+
+    OrvikExtensions::DeleteData();
+    EXPECT_FALSE(SaveFiles::Exists("BuilderPlayerData.json"));
+}
+
+TEST_F(BuilderTest, SwipesStopAtTheEndsAndALockedStageTakesNothing) {
+    Open();
+    Give(50);
+    Drag({40, 300}, {500, 300});
+    EXPECT_EQ(Builder().CurrentStage(), 0);
+    for (int i = 0; i < 3; ++i) Drag({500, 300}, {40, 300});
+    Hold(1);
+    EXPECT_EQ(Builder().CurrentStage(), 2);
+    EXPECT_EQ(NodeNamed("Pages")->LocalPosition().x, -2400);
+    EXPECT_FALSE(CanTap("Next"));
+    EXPECT_EQ(Builder().CurrentStock(), 50);
+}
+
+TEST_F(BuilderTest, AShortOrDamagedFileIsCompleted) {
+    for (const char* file : {R"({"stages":[]})", R"({"stages":[0,-4]})", "{broken"}) {
+        SaveFiles::Write("BuilderPlayerData.json", file);
+        Open();
+        EXPECT_THAT(Built(), ElementsAre(10, 0, 0)) << file;
+        Restart();
+    }
+}
+
+}  // namespace
+}  // namespace Orvik
