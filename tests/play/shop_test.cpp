@@ -93,6 +93,10 @@ TEST_F(ShoppingTest, APlayerWhoCannotPayIsToldWhereToGetMore) {
     RunSeconds(1);
     Press("Shop");
     EXPECT_THAT(Ui::VisibleTexts(), Contains("Deals"));
+    Press("Close");
+    RunSeconds(1);
+    Press("AddGems");
+    EXPECT_THAT(Ui::VisibleTexts(), Contains("80 gems"));
 }
 
 TEST_F(ShoppingTest, TheStoreDeliversOnlyWhatIsPaidFor) {
@@ -129,6 +133,18 @@ TEST_F(ShoppingTest, TheDealsSellOutAndAreBackTomorrowAndOnMonday) {
         EXPECT_EQ(IsOnSale("DailyDeal"), daily) << daysLater;
         EXPECT_EQ(IsOnSale("WeeklyDeal"), weekly) << daysLater;
     }
+}
+
+TEST_F(ShoppingTest, ADealIsRestockedForAPlayerWhoPlaysOnPastMidnight) {
+    EnterShopWith(70, 0);
+    BuyAndWait("DailyDeal");
+    Press("Close");
+    WallClock::Advance(TimeSpan::FromDays(1));
+    LeaveHome();
+    Settle();
+    Press("Home");
+    Press("Shop");
+    EXPECT_THAT(Ui::VisibleTexts(), Contains("Today: 2/2 left"));
 }
 
 TEST_F(ShoppingTest, TheBundleIsProposedOnceADayUntilItIsBought) {

@@ -97,9 +97,8 @@ void BaseBaseShopItemView::CheckActiveIfInStock() {
     }
     if (!Kernel::IsLoaded()) return Log::Info("Kernel is not ready");
 
-    const bool inStock = shopItem_->IsInStock();
-    if (inStockActiveThis) GetNode().SetActive(inStock);
-    OrvikExtensions::OnChanged(inStockBindings, inStock);
+    if (inStockActiveThis) GetNode().SetActive(shopItem_->IsInStock());
+    UpdateStock();
 }
 
 // Selling
