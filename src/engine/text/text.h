@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <fmt/format.h>
@@ -28,9 +29,20 @@ std::optional<double> ParseDouble(std::string_view text);
 /// Replaces each `{n}` by that argument and leaves everything else as it stands, so the format may come from data.
 std::string SubstituteTexts(std::string_view format, std::span<const std::string> arguments);
 
+/// One argument of `Substitute` as text. Texts are copied as they stand: an empty view may point nowhere, which the
+/// formatter would hand to memcpy.
+template <class Argument>
+std::string SubstitutionText(const Argument& argument) {
+    if constexpr (std::is_convertible_v<const Argument&, std::string_view>) {
+        return std::string(std::string_view(argument));
+    } else {
+        return fmt::to_string(argument);
+    }
+}
+
 template <class... Arguments>
 std::string Substitute(std::string_view format, const Arguments&... arguments) {
-    const std::string texts[] = {fmt::to_string(arguments)...};
+    const std::string texts[] = {SubstitutionText(arguments)...};
     return SubstituteTexts(format, texts);
 }
 
