@@ -90,8 +90,9 @@ TEST_F(KernelTest, ViewsRunBothPhasesInOrderAndServicesRegisterAfterASecond) {
     RunSeconds(0.95f);
     EXPECT_THAT(TakeCalls(), IsEmpty());
     RunSeconds(0.1f);
-    Kernel::Resolve<Service>().CheckRegister();
     EXPECT_THAT(TakeCalls(), ElementsAre("Service registered"));
+    Kernel::Resolve<Service>().CheckRegister();
+    EXPECT_THAT(TakeCalls(), IsEmpty());
 }
 
 TEST_F(KernelTest, TheStartUpEventsReachTheFileWithTheEarlyOnesInOrder) {
