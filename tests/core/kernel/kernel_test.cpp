@@ -155,6 +155,14 @@ TEST_F(KernelTest, AServiceThatNeverGetsReadyTimesOutAndTheAppGoesOn) {
     EXPECT_THAT(TakeCalls(), IsEmpty());
 }
 
+TEST_F(KernelTest, TheFrameRateIsReportedRoundedDownToAMultipleOfThree) {
+    Boot();
+    for (const auto& [rate, reported] : {std::pair{59, "57"}, {61, "60"}}) {
+        for (int frame = 0; frame < 18000; ++frame) world->Frame(1.0f / static_cast<float>(rate));
+        EXPECT_THAT(AnalyticsFile(), ContainsRegex(fmt::format(R"(statistics.*"fps_value":"{}")", reported))) << rate;
+    }
+}
+
 TEST_F(KernelTest, ASubclassIsFoundUnderTheKeyOfItsBase) {
     AddNode("Services", R"({"name": "Derived", "components": {"KernelProbes::DerivedService": {}}})");
     Boot();
