@@ -90,8 +90,9 @@ TEST_F(KernelTest, ViewsRunBothPhasesInOrderAndServicesRegisterAfterASecond) {
     RunSeconds(0.95f);
     EXPECT_THAT(TakeCalls(), IsEmpty());
     RunSeconds(0.1f);
-    Kernel::Resolve<Service>().CheckRegister();
     EXPECT_THAT(TakeCalls(), ElementsAre("Service registered"));
+    Kernel::Resolve<Service>().CheckRegister();
+    EXPECT_THAT(TakeCalls(), IsEmpty());
 }
 
 TEST_F(KernelTest, TheStartUpEventsReachTheFileWithTheEarlyOnesInOrder) {
@@ -152,6 +153,14 @@ TEST_F(KernelTest, AServiceThatNeverGetsReadyTimesOutAndTheAppGoesOn) {
     RunSeconds(0.15f);
     EXPECT_TRUE(Kernel::IsReady());
     EXPECT_THAT(TakeCalls(), IsEmpty());
+}
+
+TEST_F(KernelTest, TheFrameRateIsReportedRoundedDownToAMultipleOfThree) {
+    Boot();
+    for (const auto& [rate, reported] : {std::pair{59, "57"}, {61, "60"}}) {
+        for (int frame = 0; frame < 18000; ++frame) world->Frame(1.0f / static_cast<float>(rate));
+        EXPECT_THAT(AnalyticsFile(), ContainsRegex(fmt::format(R"(statistics.*"fps_value":"{}")", reported))) << rate;
+    }
 }
 
 TEST_F(KernelTest, ASubclassIsFoundUnderTheKeyOfItsBase) {

@@ -12,6 +12,7 @@ using PlayerPrefsTest = WorldTest;
 
 TEST_F(PlayerPrefsTest, AnIntegerKeepsItsFirstDefaultAndReportsOnlyChanges) {
     EXPECT_EQ(PlayerPrefInt("count", 7).Value(), 7);
+    EXPECT_EQ(PlayerPrefInt("count ", 3).Value(), 3) << "a trailing blank makes another key";
     PlayerPrefInt count("count", 9);
     std::vector<int> changes;
     count.OnChanged = [&](int value) { changes.push_back(value); };

@@ -11,6 +11,7 @@ namespace {
 
 using namespace RemoteConfigHelper;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class RemoteConfigTest : public FrameworkTest {
 protected:
@@ -65,6 +66,8 @@ TEST_F(RemoteConfigTest, ARemoteTextOfTheWrongKindIsPassedBy) {
     EXPECT_EQ(GetValueInt(RemoteConfigKey::undo_default), 9);
     EXPECT_EQ(number.Value(), 2);
     EXPECT_THAT(list.Value(), ElementsAre(3, 4));
+    EXPECT_EQ(Preferences::GetString("list"), "3,4") << "a malformed list is never stored";
+    EXPECT_THAT(PlayerPrefRemoteArrayInt("empty", {}).Value(), IsEmpty());
     EXPECT_EQ(GetValueInt("unknown"), 0);
 }
 
@@ -99,8 +102,12 @@ TEST_F(RemoteConfigTest, ARemoteGameSettingOverwritesACopyUntilItIsWithdrawn) {
         return std::pair(setting->openTimesToOfferShow, setting->autoStartWhenLevelBelow);
     };
 
-    RunWithRemote(R"({"game_setting": {"autoStartWhenLevelBelow": 3}})");
+    SetRemote(R"({"game_setting": {"autoStartWhenLevelBelow": 3}})");
+    Boot();
+    EXPECT_EQ(Root().GameSetting().autoStartWhenLevelBelow, 10);
+    StartServices();
     EXPECT_EQ(fields(), std::pair(2, 3));
+    EXPECT_EQ(Root().GameSetting().autoStartWhenLevelBelow, 10) << "the root keeps what it looked up first";
     Reboot();
     EXPECT_EQ(fields(), std::pair(2, 3)) << "from the cache, before any fetch";
 

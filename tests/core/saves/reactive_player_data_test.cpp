@@ -78,6 +78,41 @@ TEST_F(PlayerDataTest, OnlyALiveClaimIsAnnouncedOrCountsTowardsQuests) {
     EXPECT_EQ(DailyData().dailyQuestData[spendGold], 50);
 }
 
+TEST_F(PlayerDataTest, EachKindAnswersWithWhatWasClaimedOrWithNothing) {
+    using enum Quantity;
+    const auto hint = static_cast<int>(GameActionEvent::Hint);
+    // The kind, its index and parameter, and whether a claim answers with it.
+    const std::tuple<Quantity, int, int, bool> cases[] = {
+        {CustomTimeTick, 1, 0, true},
+        {EquipData, 0, 4, true},
+        {Achievement, 2, 0, true},
+        {Quest, 2, 0, true},
+        {SystemGameAction, hint, 0, true},
+        {TutorialSkip, 1, 0, true},
+        {Subscription, 2, 0, false},
+        {SystemAction, 9, 0, false},
+        {GameAction, 1, 0, false},
+        {CustomProduct, 2, 0, true},
+        {Random, 2, 0, true},
+        {None, 2, 0, true},
+        {WatchAds, 2, 0, false},
+        {IapBuying, 2, 0, false},
+        {Free, 2, 0, false},
+    };
+    const std::set<Quantity> inert = {CustomProduct, Random, None, WatchAds, IapBuying, Free};
+    for (const auto& [kind, index, parameter, answers] : cases) {
+        const std::string before = ToJson(PlayerData());
+        EXPECT_EQ(PlayerData().Claim(Product(kind, 2, index, parameter)).has_value(), answers) << EnumName(kind);
+        if (inert.contains(kind)) EXPECT_EQ(ToJson(PlayerData()), before) << EnumName(kind) << " changes nothing";
+    }
+    EXPECT_EQ(PlayerData().tutorialStep, 2) << "a later step is skipped by the controller";
+
+    ReactivePlayerData copy = ReactivePlayerData::NewData();
+    copy.Claim({TutorialSkip, 2, 1}, true, true);
+    EXPECT_EQ(PlayerData().tutorialStep, 2);
+    EXPECT_EQ(copy.tutorialStep, 0);
+}
+
 TEST_F(PlayerDataTest, ATimeWindowIsExtendedWhileOpenAndMakesEnergyFree) {
     const Product hour(Quantity::CustomTimeTick, 3600, ReactivePlayerData::kUnlimitedEnergyWindow);
     PlayerData().Claim({hour, hour, {Quantity::Energy, -1}});
@@ -125,6 +160,7 @@ TEST_F(PlayerDataTest, AnOlderFileIsCompletedAndADamagedOneGivesANewPlayer) {
     EXPECT_EQ(older.GetCustomProperty(0).Value(), 4);
     EXPECT_EQ(older.GetCustomProperty(9).Value(), 0);
     EXPECT_EQ(older.equipData.at(4).EnumKey, 4);
+    EXPECT_FALSE(older.GetCustomArrayIntProperty(4).Value());
     EXPECT_FALSE(older.IsInRange(9));
     EXPECT_EQ(older.tutorialStep, 0);
 

@@ -43,6 +43,14 @@ TEST_F(RolloverTest, LimitsLastForTheirPeriodOverRestarts) {
     EXPECT_EQ(PlayerData().days, 3);
 }
 
+TEST_F(RolloverTest, ANewDayIsWrittenCompleteAndCountedInThePlayersFile) {
+    ReactivePlayerDailyData::DeleteFile();
+    ReactivePlayerDailyData::Load();
+    const auto daily = FromJson<ReactivePlayerDailyData>(*SaveFiles::Read(ReactivePlayerDailyData::FilePath()));
+    EXPECT_EQ(daily->customPropertyList.size(), 10u);
+    EXPECT_EQ(ReactivePlayerData::Load().days, 2);
+}
+
 TEST_F(RolloverTest, MidnightCountsOnceEvenIfTheAppIsKilledRightAfter) {
     PlayerData().subscription.Set(0, 5);
     PlayerData().dailyGiftChecked = true;

@@ -1,5 +1,6 @@
 #include "sdk/admob/ads_instance_admob.h"
 
+#include "core/saves/reactive_player_data.h"
 #include "engine/services/overlay.h"
 #include "engine/services/services.h"
 #include "engine/storage/preferences.h"
@@ -7,6 +8,7 @@
 #include "platform/local/local_ad_network.h"
 #include "platform/local/local_consent.h"
 #include "sdk/ads/orvik_ads_manager.h"
+#include "sdk/analytics/records/ad_logs.h"
 #include "sdk/consent/admob_consent_helper.h"
 #include "sdk/consent/consent_prompts.h"
 #include "support/framework/framework_test.h"
@@ -223,6 +225,42 @@ TEST_F(Admob, AnAppOpenAdStandsInOnlyOnAReturn) {
     Press("Close");
     RunSeconds(3);
     EXPECT_FALSE(AdsManager::OpenAdsOrInterstitialOpened());
+}
+
+TEST_F(Admob, TheGameMeetsTheInterstitialRuleInItsOrder) {
+    Configure("Ads", R"({"OrvikAdsManager": {"countDownFirstTime": 10}})");
+    Configure("Analytics", R"({"RemoteConfigController": {"defaultRemoteDatabase": {
+        "listIntCollectionKeys": ["by_level_condition_interstitial_time_gap"]}}})");
+    SetRemoteDefault("start_level_show_interstitial", "3");
+    SetRemoteDefault("interstitial_time_gap", "30");
+    SetRemote(R"({"by_level_condition_interstitial_time_gap": {"data": [{"key": 5, "value": 10}]}})");
+    // The level is the one that the game is at, as every caller's record has it.
+    const auto showAt = [](int level) {
+        PlayerData().currentLevel.Set(level);
+        return Ads().ShowInterstitial(Vostrel::VostrelLogCreator::CreateDefaultLogInterstitial("next"));
+    };
+    BootWithConsent();
+
+    EXPECT_FALSE(showAt(6));
+    EXPECT_EQ(Log::CountOf("Couldn't start inters Ads"), 0);
+    RunSeconds(6.5f);
+    EXPECT_FALSE(showAt(2));
+    EXPECT_EQ(Log::CountOf("Level condition not valid level=2 < 3(condition)"), 1);
+    EXPECT_TRUE(showAt(3));
+    RunSeconds(0.5f);
+    EXPECT_EQ(Overlay::Kind(), "interstitial");
+    EXPECT_FALSE(showAt(6));
+    EXPECT_EQ(Log::CountOf("'OpenAdsOrInterstitialOpened:True"), 1);
+
+    Press("Close");
+    RunSeconds(3);
+    EXPECT_FALSE(showAt(4));
+    RunSeconds(7);
+    EXPECT_FALSE(showAt(4));
+    EXPECT_EQ(Log::CountOf("< interstitial_time_gap=30)"), 2);
+    EXPECT_TRUE(showAt(5));
+    EXPECT_EQ(std::ranges::count(EventJournal::Current().Names(EventJournal::Channel::analytics), "show_interstitial"),
+              2);
 }
 
 TEST_F(Admob, BannersSwitchReloadAfterAClickAndBothGoWithNoAds) {

@@ -55,7 +55,20 @@ public:
     ENGINE_TYPE(ScriptedNetwork, EmptyAdsInstance, (consents))
 };
 
-ENGINE_REGISTER(ScriptedNetwork);
+/// An ads service whose game can veto every interstitial.
+class VetoingAdsManager : public AdsManager {
+public:
+    bool veto = false;
+
+    const TypeInfo& GetThisType() const override { return TypeOf<AdsManager>(); }
+
+protected:
+    bool CustomValid() const override { return !veto; }
+
+    ENGINE_TYPE(VetoingAdsManager, AdsManager, (veto))
+};
+
+ENGINE_REGISTER(ScriptedNetwork, VetoingAdsManager);
 
 namespace {
 
@@ -91,13 +104,18 @@ protected:
 TEST_F(AdsManagerTest, TheInterstitialRuleRefusesInItsOrder) {
     SetRemote(R"({"start_level_show_interstitial": 5, "interstitial_time_gap": 20,
                   "by_level_condition_interstitial_time_gap": {"data": [{"key": 10, "value": 3}]}})");
-    StartAds();
+    Start(R"({"VetoingAdsManager": {"veto": true}, "ScriptedNetwork": {}})");
     Ads().EnableNoAds();
     AdsManager::SetBannerOpened(true);
     AdsManager::SetOpenAdsOrInterstitialOpened(true);
     AdsManager::SetVideoOpened(true);
     AdsManager::SetAppLeaving(true);
     AdsManager::FakeLastTimeShowBanner();
+
+    // The game's own veto comes first, and says nothing.
+    EXPECT_FALSE(Ads().IsInterstitialAdsValid(10, false));
+    EXPECT_EQ(Log::CountOf("Couldn't start inters Ads"), 0);
+    static_cast<VetoingAdsManager&>(Ads()).veto = false;
 
     const std::pair<const char*, void (*)(bool)> obstacles[] = {
         {"Couldn't start inters Ads : NoAds=true", AdsManager::SetNoAds},

@@ -47,7 +47,7 @@ void VostrelLogLevelStart::OnSend(const LogParameters& /*sent*/) {
 
 std::optional<int> VostrelLogLevelStart::LifetimeValueLevel() const {
     if (mode != Orvik::kClassicMode) return std::nullopt;
-    for (const int candidate : kLevelLog) {
+    for (const int candidate : LevelLog) {
         if (level == std::to_string(candidate)) return candidate;
     }
     return std::nullopt;

@@ -9,7 +9,7 @@ class VostrelLogLevelStart : public EventLog<VostrelLogLevelStart, EventNameEnum
                              public Orvik::StoredLevelAndMode {
 public:
     /// The first start of each of these levels also reports the player's lifetime values.
-    static constexpr std::array kLevelLog = {4, 6, 10, 15, 20, 30, 40, 50};
+    static constexpr std::array LevelLog = {4, 6, 10, 15, 20, 30, 40, 50};
 
     LogText level;
     std::string mode = Orvik::kClassicMode;

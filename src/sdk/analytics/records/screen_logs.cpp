@@ -54,8 +54,7 @@ LogParameters VostrelLogSpentTime::GetParameters() const {
 }
 
 LogParameters VostrelLogShowRate::GetParameters() const {
-    return {{ParameterEnum::open_by, EnumName(open_by)},
-            {ParameterEnum::action, kConvert.at(static_cast<int>(action))}};
+    return {{ParameterEnum::open_by, EnumName(open_by)}, {ParameterEnum::action, convert.at(static_cast<int>(action))}};
 }
 
 }  // namespace Vostrel

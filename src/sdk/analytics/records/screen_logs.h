@@ -50,7 +50,7 @@ struct VostrelLogSpentTime : EventLog<VostrelLogSpentTime, EventNameEnum::app_sp
 
 struct VostrelLogShowRate : EventLog<VostrelLogShowRate, EventNameEnum::show_rate> {
     /// What each `ShowRateAction` is sent as.
-    static constexpr std::array kConvert = {"open", "0_star", "rate_now", "other_star", "5_star", "4_star", "close"};
+    static constexpr std::array convert = {"open", "0_star", "rate_now", "other_star", "5_star", "4_star", "close"};
 
     ShowRateOpenBy open_by = ShowRateOpenBy::user;
     ShowRateAction action = ShowRateAction::open;
