@@ -101,6 +101,16 @@ TEST_F(DialogsTest, AStaleCloseDoesNotEmptyAnotherDialogsSlot) {
     EXPECT_TRUE(IsVisible("Message") && IsOn("Dialogs") && Dialogs().CurrentDialog());
 }
 
+TEST_F(DialogsTest, OnlyAPopupAndADialogTogetherCountAsBothShowing) {
+    EXPECT_FALSE(Host().AnyPopupOrDialogShow());
+    Popup("Red")->Show();
+    EXPECT_FALSE(Host().AnyPopupOrDialogShow());
+    hint->Show();
+    EXPECT_TRUE(Host().AnyPopupOrDialogShow());
+    Popups().CloseCurrentInstant();
+    EXPECT_FALSE(Host().AnyPopupOrDialogShow());
+}
+
 TEST_F(DialogsTest, AToastStaysForTwoSecondsAfterItsLatestShow) {
     const auto& toasts = SubjectController::MessageBroadcastingEvent();
     toasts.Publish({5, "Nowhere"});

@@ -143,6 +143,24 @@ TEST_F(PopupsTest, MusicRestsExactlyWhileAPopupAsksForThat) {
     EXPECT_TRUE(plays());
 }
 
+TEST_F(PopupsTest, MusicComesBackWithTheLastPopupThatRestsItAndOnlyWhenItIsOn) {
+    const auto plays = [] { return BaseView::AudioManager().audioSourceMusic->IsPlaying(); };
+    PlayerData().isMusicEnable.Set(1);
+    red->pauseMusic = green->pauseMusic = true;
+    ShowAndSettle(red);
+    ShowAndSettle(green, 1);
+    green->Close();
+    RunSeconds(kSettle);
+    EXPECT_FALSE(plays());
+
+    PlayerData().isMusicEnable.Set(0);
+    red->Close();
+    RunSeconds(kSettle);
+    EXPECT_FALSE(plays());
+    PlayerData().isMusicEnable.Set(1);
+    EXPECT_TRUE(plays());
+}
+
 TEST_F(PopupsTest, UnknownPopupsShowNothing) {
     EXPECT_FALSE(Popups().ShowPopup("PopupNobodyMade"));
     EXPECT_FALSE(Popups().ShowPopup(static_cast<int>(InScreenPopupEnum::Pause)));

@@ -141,6 +141,27 @@ TEST_F(ScreensTest, APopupsAnchorsAndTopBarWinOverTheScreens) {
     EXPECT_FALSE(IsOn("Ui"));
 }
 
+TEST_F(ScreensTest, ACurrencyAnchorHidesWhileAPopupOnTopHasItsOwn) {
+    Configure("Red", R"({"LocationManager": {"locations": ["."]}, "LocationItem": {"locationEnum": "Gold"},
+                         "RedPopup": {"locationManager": "."}})");
+    AddNode("Ui",
+            R"({"name": "ScreenCoin", "components": {"PopupLocationItemToggle": {"turnOffForDuplicate": true}}})");
+    AddNode("Green", R"({"name": "GreenCoin", "components": {"PopupLocationItemToggle":
+        {"turnOffForDuplicate": true, "popupLevel2": true, "thisPopup": "#Green"}}})");
+    BootAtHome();
+    const auto shown = [] {
+        return std::pair(NodeNamed("ScreenCoin")->ActiveSelf(), NodeNamed("GreenCoin")->ActiveSelf());
+    };
+
+    Popups().ShowPopup(Popup("Green"), 0);
+    Popups().ShowPopup(Popup("Blue"), 1);
+    EXPECT_EQ(shown(), std::pair(true, true)) << "a popup without anchors changes nothing";
+    Popups().ShowPopup(Popup("Red"), 2);
+    EXPECT_EQ(shown(), std::pair(false, false));
+    Popups().CloseCurrentInstant();
+    EXPECT_EQ(shown(), std::pair(true, true));
+}
+
 TEST_F(ScreensTest, ABindingFollowsItsScreenByName) {
     AddNode("Ui", R"({"name": "Lamp", "active": false})");
     Configure("Ui", R"({"ScreenBindingController": {

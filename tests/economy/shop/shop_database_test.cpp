@@ -3,6 +3,7 @@
 #include "core/saves/reactive_player_daily_data.h"
 #include "core/saves/reactive_player_data.h"
 #include "core/saves/trade.h"
+#include "economy/shop/subscription_item.h"
 #include "economy/shop/trade_data.h"
 #include "support/framework/framework_test.h"
 
@@ -54,6 +55,25 @@ TEST_F(ShopDatabaseTest, ARemoteCatalogueReplacesTheListsThatItNames) {
     EXPECT_FALSE(Shop().GetShopItem(1));
     EXPECT_TRUE(Shop().GetOffer(1));
     EXPECT_FALSE(Shop().GetReward(0));
+}
+
+TEST_F(ShopDatabaseTest, ExtrasComeLastAndASubscriptionLogsItsFirstReward) {
+    ShopItem item;
+    item.products = {Product(Quantity::Gold, 5), Product(Quantity::Diamond, 1)};
+    item.extraProducts = {Product(Quantity::Spin, 2)};
+    EXPECT_THAT(item.GetProductsWithExtra(),
+                testing::ElementsAre(item.products[0], item.products[1], item.extraProducts[0]));
+    EXPECT_EQ(item.GetAdsProducts(), item.products);
+
+    SubscriptionItem club;
+    club.rewards = {Product(Quantity::Diamond, 4)};
+    club.log.amount = 9;
+    EXPECT_EQ(club.Log().amount, 4);
+    club.useAmountFromReward = false;
+    EXPECT_EQ(club.Log().amount, 9);
+
+    EXPECT_FALSE(Shop().GetReward(-1) || Shop().GetReward(5));
+    EXPECT_EQ(Log::CountOf("not found reward"), 2);
 }
 
 TEST_F(ShopDatabaseTest, TradeDataDescribesATrade) {

@@ -2,10 +2,13 @@
 #include "core/saves/session_data.h"
 #include "core/saves/trade.h"
 #include "engine/device/screen.h"
+#include "engine/ui/graphics/label.h"
 #include "game/flow/base_game_ui.h"
+#include "game/flow/base_tutorial_step.h"
 #include "game/flow/tally_game.h"
 #include "platform/local/event_journal.h"
 #include "sdk/ads/ads_manager.h"
+#include "ui/dialogs/dialog_controller.h"
 #include "ui/popups/base_popup.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/screens/screen_root.h"
@@ -141,6 +144,19 @@ TEST_F(GameFlowTest, TheOldBoardIsDeadAfterARetry) {
     EXPECT_EQ(Game().count, 0);
     EXPECT_EQ(Game().CurrentGameSave()->Count(), 1);
     EXPECT_FALSE(Game().CurrentGameSave()->won);
+}
+
+TEST_F(GameFlowTest, ClearingTheMovesOnlyTrimsTheHistory) {
+    Play();
+    TapBoard(3);
+    ASSERT_EQ(Game().CurrentGameSave()->Count(), 4);
+    Post(GameActionEvent::ClearMoves);
+    RunSeconds(0.5f);
+
+    EXPECT_EQ(Game().CurrentGameSave()->Count(), 1);
+    EXPECT_EQ(Game().count, 3);
+    EXPECT_EQ(Game().starts, 1);
+    EXPECT_TRUE(Game().IsInputRunning());
 }
 
 TEST_F(GameFlowTest, ARetryCallsOffAWinThatIsBeingShown) {
@@ -282,6 +298,79 @@ TEST_F(GameFlowTest, ATradeIsReportedWithItsBoosterAndItsPlacement) {
     EXPECT_EQ(Game().BoosterCount, 1);
     EXPECT_THAT(Journal::Current().ParametersOf(Journal::Channel::analytics, "spend_virtual_currency"),
                 ElementsAre(AllOf(HasSubstr("\"shop\""), HasSubstr("\"iap\""), HasSubstr("30"))));
+}
+
+TEST_F(GameFlowTest, LosingTheFocusSavesThePlayer) {
+    Open();
+    PlayerData().gold.Set(42);
+    world->SetForeground(false);
+    RunFrames(2);
+    Reboot();
+    EXPECT_EQ(PlayerData().gold.Value(), 42);
+}
+
+TEST_F(GameFlowTest, ARestoreAnswersWhatItFoundAndThePackOffersFollowNoAds) {
+    AddNode("Dialogs", R"({"name": "Message",
+        "components": {"Label": {}, "DialogMessage": {"txtMessage": ".", "btnMessageOk": "Ok"}},
+        "children": [{"name": "Ok", "components": {"Button": {}, "ButtonWithText": {"button": "."}}}]})");
+    Open();
+    const auto message = [] { return Find<Label>("Message")->text; };
+    AdsManager::SetNoAds(false);
+    EXPECT_TRUE(Game().IsShopItemValidToShow(0));
+
+    Game().HandlerRestoreNoAds(false);
+    EXPECT_EQ(message(), "You haven't purchased anything, Nothing to restore");
+    EXPECT_FALSE(AdsManager::NoAds());
+    Game().HandlerRestoreNoAds(true);
+    EXPECT_TRUE(AdsManager::NoAds());
+    EXPECT_EQ(message(), "Congratulations! no more ads displayed");
+    Game().HandlerRestoreNoAds(true);
+    EXPECT_EQ(message(), "Nothing to restore");
+
+    EXPECT_FALSE(Game().IsShopItemValidToShow(0));
+    EXPECT_TRUE(Game().IsShopItemValidToShow(3));
+    BaseFrameworkView::SessionData().packShowed.Set(3, 1);
+    EXPECT_FALSE(Game().IsShopItemValidToShow(3));
+}
+
+TEST_F(GameFlowTest, ASoundVibratesByItsFirstEntryAndAnEventKeyReachesTheSession) {
+    SetGameSetting(R"({"soundVibrates": [{"value": 5, "value2": 30}, {"value": 5, "value2": 80}]})");
+    Configure("Game", R"({"TallyController": {"eventBinding": {"eventDaySessionKey": [
+        {"value": 1, "value2": true}, {"value": 2, "value2": false}]}}})");
+    Open();
+    PlayerData().isVibrationEnable.Set(1);
+    Game().OnPlaySound(4);
+    Game().OnPlaySound(5);
+    EXPECT_THAT(device.vibrations, ElementsAre(30));
+
+    ReactiveSessionData& session = BaseFrameworkView::SessionData();
+    for (const int eventType : {-1, 1, 2}) Game().OnLoadedEventDay(eventType, 7);
+    EXPECT_EQ(session.GetCustomProperty(2).Value(), 0);
+    Game().OnLoadedEventDay(0, 7);
+    EXPECT_EQ(session.GetCustomProperty(1).Value(), 7);
+}
+
+TEST_F(FrameworkTest, AGameThatOverridesNothingHasNoTutorialOffersOrCustomScreens) {
+    Boot();
+    BaseGameController& game = BaseFrameworkView::BaseGameController();
+    EXPECT_FALSE(game.InitTut());
+    EXPECT_EQ(game.Mode(), "classic");
+    EXPECT_EQ(game.PlayModeName(), "classic");
+    EXPECT_FALSE(game.GetPopup(0) || game.GetScreen(0) || game.IsOfferOkayToShow(0) || game.CustomNoAds());
+    EXPECT_EQ(game.CheckValidTutorialButton(0), ValidEnum::NotValid);
+
+    PlayerData().tutorialStep = 3;
+    EXPECT_FALSE(game.NextTut(1, {}));
+    EXPECT_EQ(PlayerData().tutorialStep, 4);
+    EXPECT_TRUE(game.IsTutNexted);
+    EXPECT_FALSE(game.ForceInitTut(0));
+    EXPECT_EQ(PlayerData().tutorialStep, 0);
+    EXPECT_FALSE(game.IsTutNexted);
+    game.SkipTutorial(0, 2);
+    EXPECT_EQ(PlayerData().tutorialStep, 2);
+
+    game.HandlerBuiltInAction(0);
+    EXPECT_THROW(game.HandlerBuiltInAction(2), std::out_of_range);
 }
 
 TEST_F(FrameworkTest, TheEmptyControllerPlaysAndWinsWithoutAGame) {
