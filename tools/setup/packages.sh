@@ -11,7 +11,7 @@
     )
     test_packages=(
         "${play_packages[@]}"
-        libclang-rt-19-dev llvm-19 clang-format-19 libgtest-dev libgmock-dev jq xvfb xauth xdotool
+        libclang-rt-19-dev llvm-19 clang-format-19 libgtest-dev libgmock-dev jq xvfb xauth xdotool python3 python3-xlib
     )
 }
 
