@@ -154,7 +154,10 @@ Routine AdsManager::CountDownToFirstInterstitial() {
 
 // Walks a copy, since an instance may report ready meanwhile.
 void AdsManager::ForEachReady(void (AdsInstance::*operation)()) const {
-    for (const Ref<AdsInstance>& instance : Instances(readyAdsInstances_)) std::invoke(operation, *instance);
+    // By index rather than over a copy: the game asks this every few frames, and a still board allocates nothing.
+    for (std::size_t i = 0; i < readyAdsInstances_.size(); ++i) {
+        if (const Ref<AdsInstance> instance = readyAdsInstances_[i]) std::invoke(operation, *instance);
+    }
 }
 
 Ref<AdsInstance> AdsManager::FirstReady(bool (AdsInstance::*test)() const) const {
