@@ -36,5 +36,10 @@ refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$prog
 refuses "--clock" "$programs/brannoc-drive" --clock noon
 refuses "NoSuchType" "$programs/brannoc-drive" --scene "$scratch/broken.json"
 
+displays=$(readlink -f "$(dirname "$0")/../scenes/displays.json")
+printf 'wait 5\nstate\n' | "$programs/brannoc-drive" --scene "$displays" 2> /dev/null | tail -n 1 |
+    jq -e '.texts | contains(["70%", "0045", "15/30", "Blue", "Level 2"])' > /dev/null ||
+    fail "the displays fixture does not find what lies beside it"
+
 ask quit
 wait "$driver_pid" || fail "the driver exited with $?"

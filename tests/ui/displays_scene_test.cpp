@@ -1,26 +1,15 @@
-#include "animation/counters/tween_display_script.h"
 #include "engine/ui/inspect.h"
 #include "support/framework/framework_test.h"
 #include "ui/fonts/custom_font_texts.h"
-#include "ui/progress/integer_displays.h"
-#include "ui/progress/progress_script.h"
 
 namespace Orvik {
 namespace {
 
 using DisplaysSceneTest = FrameworkTest;
 
-TEST_F(DisplaysSceneTest, ThreePushesReachEveryDisplay) {
+TEST_F(DisplaysSceneTest, ThePushesOfTheSceneReachEveryDisplay) {
     Boot();
     Scenes::Load("displays.json");
-    Find<ProgressScript>("Fraction")->OnChangedTween(0.7f, 0.5f);
-    for (const char* name : {"Score", "Tally"}) {
-        Find<TweenDisplayScript>(name)->SetTarget(60);
-        Find<TweenDisplayScript>(name)->DoAdd(45);
-    }
-    Find<ProgressScriptInt>("Stars")->SetTarget(5);
-    Find<ProgressScriptInt>("Stars")->OnChanged(2);
-    Find<IndexBindingScript>("Choice")->OnChanged(1);
     RunSeconds(5);
 
     Shot(std::filesystem::path(testing::TempDir()) / "displays.png");

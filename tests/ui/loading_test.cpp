@@ -78,6 +78,23 @@ TEST_F(LoadingTest, TheIntroWaitsForItsPromptAndHandsOverBehindTheCover) {
     EXPECT_TRUE(CanTap("CloseRed")) << "the walk has opened a popup that outlived the intro scene";
 }
 
+TEST_F(LoadingTest, PopupsShownOrDetachedBehindTheCoverOutliveTheIntro) {
+    LaunchIntro();
+    Find<SlowPrompt>()->answered = true;
+    ASSERT_TRUE(RunUntil(IsAtHome));
+    ASSERT_TRUE(NodeNamed("Intro"));
+    Popups().ShowPopup(Popup("Red"));
+    NodeNamed("Green")->SetParent({});
+
+    ASSERT_TRUE(RunUntil([] { return !NodeNamed("Intro"); }));
+    RunSeconds(kSettle);
+    EXPECT_TRUE(CanTap("CloseRed"));
+    ASSERT_TRUE(Popup("Green"));
+    Popups().ShowPopup(Popup("Green"), 1);
+    RunSeconds(kSettle);
+    EXPECT_TRUE(CanTap("CloseGreen"));
+}
+
 TEST_F(LoadingTest, AServiceThatNeverGetsReadyOnlyDelaysTheIntro) {
     AddNode("Services", R"({"name": "Stuck", "components": {"StuckService": {}}})");
     LaunchIntro();

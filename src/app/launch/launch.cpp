@@ -53,6 +53,13 @@ void RunApp(Device& device, Platform::DataFolder& folder, WorldOptions options, 
     options.files = &folder;
     options.dataFolder = folder.Path();
     options.assetFolders = Platform::AssetFolders();
+    // A fixture brings its prefabs, data and art in the folders beside it, or beside its `scenes` folder.
+    if (std::error_code ignored; std::filesystem::is_regular_file(scene, ignored)) {
+        const std::filesystem::path folder = std::filesystem::absolute(scene).parent_path();
+        std::vector<std::filesystem::path> beside{folder};
+        if (folder.filename() == "scenes") beside.push_back(folder.parent_path());
+        options.assetFolders.insert(options.assetFolders.begin(), beside.begin(), beside.end());
+    }
 
     World world(std::move(options));
     // Now rather than in the middle of a hook, so that a folder that cannot be recovered stops the start.

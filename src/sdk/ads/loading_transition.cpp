@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "foundation/collections/present_entries.h"
 
 namespace Orvik {
 
@@ -41,7 +42,11 @@ void LoadingTransition::Register() {
 
 void LoadingTransition::Show(int index) {
     GetNode().SetActive(true);
-    for (int i = 0; i < Count(activeOnShows); ++i) activeOnShows[i]->SetActive(i == std::max(index, 0));
+    for (int i = 0; i < Count(activeOnShows); ++i) {
+        if (IsPresent(activeOnShows[i], "a variant of the loading overlay is null")) {
+            activeOnShows[i]->SetActive(i == std::max(index, 0));
+        }
+    }
 }
 
 void LoadingTransition::Hide() { GetNode().SetActive(false); }
@@ -57,7 +62,7 @@ Routine LoadingTransition::ForceHide() {
 
 Routine LoadingTransition::LoadingIn(int index) {
     Show(index);
-    graphicRaycaster->SetEnabled(true);
+    if (IsPresent(graphicRaycaster)) graphicRaycaster->SetEnabled(true);
     co_await Fade(0, 1);
     co_await RealSeconds(delay_after_in_load_before_ads.Value());
 }
@@ -65,17 +70,17 @@ Routine LoadingTransition::LoadingIn(int index) {
 Routine LoadingTransition::LoadingOut(Action actionAfterShow) {
     co_await RealSeconds(delay_after_ads_to_action.Value());
     if (actionAfterShow) Guarded("action behind the loading overlay", actionAfterShow);
-    graphicRaycaster->SetEnabled(false);
+    if (IsPresent(graphicRaycaster)) graphicRaycaster->SetEnabled(false);
     co_await Fade(1, 0);
     Hide();
 }
 
 Routine LoadingTransition::Fade(float from, float to) {
     for (float seconds = 0; seconds < kFadeSeconds; seconds += Time::RealDelta()) {
-        canvasGroup->alpha = std::lerp(from, to, seconds / kFadeSeconds);
+        if (canvasGroup) canvasGroup->alpha = std::lerp(from, to, seconds / kFadeSeconds);
         co_await NextFrame();
     }
-    canvasGroup->alpha = to;
+    if (IsPresent(canvasGroup)) canvasGroup->alpha = to;
 }
 
 }  // namespace Orvik

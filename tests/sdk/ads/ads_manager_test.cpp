@@ -222,6 +222,11 @@ TEST_F(AdsManagerTest, ALoadingOverlayThatNobodyLiftsHidesItself) {
     LoadingTransition::Instance()->Show(-1);
     RunSeconds(4);
     EXPECT_TRUE(NodeNamed("First")->ActiveInHierarchy());
+
+    NodeNamed("Second")->Destroy();
+    RunFrames();
+    LoadingTransition::Instance()->Show(1);
+    EXPECT_FALSE(NodeNamed("First")->ActiveSelf()) << "a variant that is gone is skipped";
 }
 
 TEST_F(AdsManagerTest, TheAdBeingWatchedGrantsItsOwnRewardOnce) {
