@@ -69,6 +69,9 @@ TEST_F(LoadingTest, TheIntroWaitsForItsPromptAndHandsOverBehindTheCover) {
     ASSERT_TRUE(RunUntil(IsAtHome));
     EXPECT_EQ(bar->values.back(), 1);
     EXPECT_TRUE(std::ranges::is_sorted(bar->values));
+    EXPECT_THAT(bar->values, ::testing::Contains(::testing::FloatEq(0.35f))) << "where the main scene starts to load";
+    const auto leaps = [](float before, float after) { return after - before > 0.05f / 1.5f + 1e-5f; };
+    EXPECT_EQ(std::ranges::adjacent_find(bar->values, leaps), bar->values.end()) << "not even in a long frame";
     EXPECT_GT(Find<Image>("Black")->color.a, 0.9f);
 
     Host().CurrentScreen()->SetPreShowPopup("RedPopup");
