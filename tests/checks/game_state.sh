@@ -49,10 +49,11 @@ tap_tube() {
 fields='["ok", "screen", "popups", "dialog", "overlay", "level", "gameState", "ready", "selected", "undos", "gold",
          "gems", "tubes", "buttons", "texts", "exceptions"]'
 expect "keys_unsorted == $fields"
+expect '.screen == "LoadingScreen" and .tubes == [] and .ready == false and .selected == -1'
 
 await '.overlay == "consent" or .ready'
 if jq -e '.overlay == "consent"' <<< "$answer" > /dev/null; then
-    expect '[.buttons[].name] | index("Accept")'
+    expect '([.buttons[].name] | index("Accept")) and (.ready | not)'
     press Accept
 fi
 
