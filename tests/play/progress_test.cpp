@@ -20,6 +20,8 @@ protected:
         std::vector<std::string> records;
         for (const auto& [channel, name, parameters] : journal.Recent()) {
             std::smatch subject;
+            if (name.starts_with("start_level_") && channel == Platform::EventJournal::Channel::analytics)
+                records.push_back(name);
             if (!name.starts_with("level_") && !name.starts_with("tutorial_")) continue;
             if (std::regex_search(parameters, subject, kSubject)) records.push_back(name + " " + subject.str(1));
         }
@@ -27,28 +29,37 @@ protected:
         return records;
     }
 
-    static std::vector<std::string> RecordsOfLevel(int number) {
-        const std::string start = fmt::format("level_start {}", number);
-        const std::string end = fmt::format("level_end {}", number);
-        if (number != 2 && number != 10) return {start, end};
-        const std::string lesson = fmt::format("tut_lvl{}", number);
-        return {start, "tutorial_begin " + lesson, "tutorial_complete " + lesson, end};
+    /// The first level of a run begins before analytics has: its records wait, but a plain event is dropped.
+    static std::vector<std::string> RecordsOfLevel(int number, bool firstOfRun) {
+        static constexpr std::array kMilestones{1, 4, 6, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
+        std::vector<std::string> records;
+        if (!firstOfRun && std::ranges::find(kMilestones, number) != kMilestones.end())
+            records.push_back(fmt::format("start_level_{:04}", number));
+        records.push_back(fmt::format("level_start {}", number));
+        if (number == 1 || number == 2 || number == 10) {
+            const std::string lesson = fmt::format("tut_lvl{}", number);
+            records.push_back("tutorial_begin " + lesson);
+            records.push_back("tutorial_complete " + lesson);
+        }
+        records.push_back(fmt::format("level_end {}", number));
+        return records;
     }
 };
 
 TEST_P(LevelRunTest, EachLevelIsWonByTapsAndReportedInOrder) {
     const auto [first, end] = GetParam();
     StartAt(first);
+    std::vector<std::string> expected;
+    std::vector<std::string> records;
     for (int level = first; level < end; ++level) {
         ASSERT_EQ(Game().Level(), level);
         ASSERT_EQ(Board(), BoardOfLevel(level));
         ASSERT_NO_FATAL_FAILURE(Solve());
         ASSERT_TRUE(RunUntil([] { return CanTap("Next"); }));
-        // The first level of a run begins before analytics has, so its records may come with the second's.
-        std::vector<std::string> records = TakeLevelRecords();
-        const std::string late = std::to_string(first + 1);
-        if (level == first + 1) std::erase_if(records, [&](const std::string& it) { return it.ends_with(late); });
-        if (level > first) EXPECT_EQ(records, RecordsOfLevel(level + 1));
+        // The first level of a run begins before analytics has, so its records may wait for the second's.
+        std::ranges::move(RecordsOfLevel(level + 1, level == first), std::back_inserter(expected));
+        std::ranges::move(TakeLevelRecords(), std::back_inserter(records));
+        if (level > first) EXPECT_EQ(std::exchange(records, {}), std::exchange(expected, {})) << "level " << level;
         ASSERT_NO_FATAL_FAILURE(GoOn());
     }
 }
@@ -128,20 +139,27 @@ TEST_F(ProgressTest, ADamagedSaveRestartsItsLevel) {
 }
 
 /// A kill leaves the data folder as it was at the end of some frame, so each different folder on the way is a case.
-TEST_F(ProgressTest, AKillAroundAWinComesBackToThatWinOrToTheNextLevel) {
+class KillAroundAWinTest : public GameTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(KillAroundAWinTest, ComesBackToThatWinOrToTheNextLevel) {
     namespace fs = std::filesystem;
     using Folder = std::map<fs::path, std::string>;
-    std::vector<Folder> folders;
-    const auto note = [&] {
+    const auto read = [&] {
         Folder folder;
         for (const fs::directory_entry& file : fs::directory_iterator(dataFolder)) {
             if (file.path().extension() != ".json") continue;
             std::getline(std::ifstream(file.path()), folder[file.path()], '\0');
         }
+        return folder;
+    };
+    std::vector<Folder> folders;
+    const auto note = [&] {
+        Folder folder = read();
         if (folders.empty() || folders.back() != folder) folders.push_back(std::move(folder));
     };
 
-    StartAt(2);
+    const int level = GetParam();
+    StartAt(level);
     Pour(PlayToLastMove());
     EveryFrame().Subscribe(note);
     GoOn();
@@ -150,18 +168,23 @@ TEST_F(ProgressTest, AKillAroundAWinComesBackToThatWinOrToTheNextLevel) {
 
     for (const Folder& folder : std::vector(folders)) {
         Restart();
+        for (const auto& [path, text] : read()) {
+            if (!folder.contains(path)) fs::remove(path);
+        }
         for (const auto& [path, text] : folder) std::ofstream(path) << text;
         Restart();
         Launch();
-        if (Game().Level() == 2) {
+        if (Game().Level() == level) {
             ASSERT_TRUE(RunUntil(HasWon));
             GoOn();
         }
         Settle();
-        EXPECT_EQ(Game().Level(), 3);
-        EXPECT_EQ(Board(), BoardOfLevel(3));
+        EXPECT_EQ(Game().Level(), level + 1);
+        EXPECT_EQ(Board(), BoardOfLevel(level + 1));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, KillAroundAWinTest, ::testing::Values(2, 239));
 
 TEST_F(ProgressTest, QuittingUnderTheWinningRingLeavesTheWinForTheNextStart) {
     StartAt(2);

@@ -60,6 +60,7 @@ void DescribeApp(Json& state) {
     state.update({{"screen", ClassOf(Scenes::FindComponent<BaseScreen>())},
                   {"popups", Json::array()},
                   {"dialog", nullptr},
+                  {"overlay", nullptr},
                   {"level", 0},
                   {"gameState", EnumName(BaseGameState::None)},
                   {"ready", false},

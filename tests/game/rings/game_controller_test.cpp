@@ -1,4 +1,5 @@
 #include "core/events/subject_controller.h"
+#include "core/saves/reactive_player_daily_data.h"
 #include "engine/ui/graphics/label.h"
 #include "game/rings/rules/solver.h"
 #include "platform/local/event_journal.h"
@@ -187,6 +188,16 @@ TEST_F(GameControllerTest, TheFrameworkIsAnsweredInTheGamesOwnKeys) {
     EXPECT_THROW(Game().IsOfferOkayToShow(KeyOf(ShopItemKey::VipMember)), std::out_of_range);
     EXPECT_THROW(Game().GetCustomCondition(2), std::out_of_range);
     EXPECT_FALSE(Game().CheckShowNavigationDialog());
+    // Animators and returned pool items send their own values, which are not the game's to judge.
+    for (const int value : {-1, 4, 99}) SubjectController::OnPointParameterCallBack().Publish({Point(0, 0), value});
+}
+
+TEST_F(GameControllerTest, AtHomeWithoutItsDialogTheNavigationIsNeitherShownNorMarked) {
+    StartAtHome();
+    const Reactive<int>& shown =
+        BaseFrameworkView::DailyData().GetCustomProperty(KeyOf(CustomDailyDataProperty::CheckShowJigsaw));
+    EXPECT_FALSE(Game().CheckShowNavigationDialog());
+    EXPECT_EQ(shown.Value(), 0);
 }
 
 }  // namespace
