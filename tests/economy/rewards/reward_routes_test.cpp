@@ -1,3 +1,4 @@
+#include "core/events/subject_controller.h"
 #include "core/saves/reactive_player_daily_data.h"
 #include "core/saves/reactive_player_data.h"
 #include "economy/rewards/claim_scripts.h"
@@ -115,6 +116,26 @@ TEST_P(EveryRewardRoute, AKillAtAnyFrameEndsWithPriceAndProductsBothAppliedOrNei
         }
         Reboot();
         ASSERT_EQ(Owned(), (frames == 0 ? before : Wallet{before[0] - 10, before[1] + 100, before[2] + 2})) << frames;
+    }
+}
+
+TEST_P(EveryRewardRoute, AKillAtAnyFrameEndsWithAnActionAndItsPriceBothCarriedOutOrNeither) {
+    constexpr int kFramesPastEveryClaim = 24;
+    const Product action{Quantity::GameAction, 2};
+    for (int frames = 0; frames <= kFramesPastEveryClaim; ++frames) {
+        // As the game does: it carries the action out and saves what comes of it.
+        SubjectController::ProductGameActionEvent().Subscribe([](const ProductAction& done) {
+            PlayerData().medal.Set(PlayerData().medal.Value() + done.amount);
+            PlayerData().Save();
+        });
+        const Wallet before = Owned();
+        Show(Request(GetParam().flag, {action}));
+        for (int frame = 0; frame < frames; ++frame) {
+            if (frame == 3) ClaimIfAsked();
+            RunFrames();
+        }
+        Reboot();
+        ASSERT_EQ(Owned(), (frames == 0 ? before : Wallet{before[0] - 10, before[1], before[2] + 2})) << frames;
     }
 }
 
