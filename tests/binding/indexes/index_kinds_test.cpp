@@ -304,7 +304,7 @@ void WireUp(Component& binding) {
 
 TEST_F(IndexKinds, NoKindIsHarmedByAValueOutsideItsLists) {
     for (const TypeInfo* type : RegisteredTypes()) {
-        if (!type->create || !type->DerivesFrom(TypeOf<IndexBindingScript>())) continue;
+        if (!type->create || !type->DerivesFrom(TypeOf<IndexBindingScriptBase>())) continue;
         const bool isOfATest = type == &TypeOf<IndexProbe>() || type->qualifiedName.find('(') != std::string::npos;
         if (isOfATest) continue;
         SCOPED_TRACE(type->qualifiedName);
