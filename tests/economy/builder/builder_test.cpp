@@ -49,6 +49,7 @@ TEST_F(BuilderTest, HoldingTheButtonBuildsAStageAndSavesIt) {
     Tap("Next");
     Hold(2);
     RunSeconds(1);
+    Shot(std::filesystem::path(testing::TempDir()) / "builder.png");
     EXPECT_THAT(Find<BuilderStage>("Stage1")->GetProgressInt(), ElementsAre(40, 30));
     EXPECT_EQ(Find<BuilderStage>("Stage1")->CurrentInprogress(), 1);
     EXPECT_FALSE(Builder().fillable.Value());
