@@ -170,9 +170,15 @@ void LocalAdNetwork::ClickBanner() {
     for (const auto& weak : strips_) {
         const std::shared_ptr<Strip> strip = weak.lock();
         if (!strip || !strip->IsVisible()) continue;
-        Services::Post(strip->events.clicked);
-        Services::Post(strip->events.opened);
-        Services::Post(strip->events.closed, delaySeconds);
+        // A banner that is dropped meanwhile reports no more.
+        const auto report = [weak](std::function<void()> AdEvents::* event) {
+            return [weak, event] {
+                if (const auto clicked = weak.lock()) (clicked->events.*event)();
+            };
+        };
+        Services::Post(report(&AdEvents::clicked));
+        Services::Post(report(&AdEvents::opened));
+        Services::Post(report(&AdEvents::closed), delaySeconds);
     }
 }
 

@@ -13,6 +13,15 @@ namespace Orvik {
 using Vostrel::CustomVostrelLog;
 using Vostrel::vostrel_log_enum;
 
+namespace {
+
+/// Consent events also go to the on-screen log, so that a tester sees the answer arrive.
+constexpr int kShownOnScreen = 2;
+
+void PostConsentEvent(CustomVostrelLog log) { log.Post(/*logAf=*/false, kShownOnScreen); }
+
+}  // namespace
+
 bool ConsentCycle::IsConsentCached() {
     return Preferences::GetInt(EnumName(PlayerPrefEnum::cache_consent_admob), 0) == 1;
 }
@@ -35,12 +44,13 @@ Consent& ConsentCycle::ConsentService() { return Services::Get<Consent>(); }
 void ConsentCycle::RecordConfirmation() {
     SetConsentCached(true);
     const bool consents = AdmobConsentHelper::CanShowAds();
-    CustomVostrelLog("confirm_consent").Post();
-    CustomVostrelLog(consents ? vostrel_log_enum::cmp_user_consent : vostrel_log_enum::cmp_user_do_not_consent).Post();
+    PostConsentEvent(CustomVostrelLog("confirm_consent"));
+    PostConsentEvent(
+        CustomVostrelLog(consents ? vostrel_log_enum::cmp_user_consent : vostrel_log_enum::cmp_user_do_not_consent));
     Kernel::Resolve<FireBaseController>().SetUserProperty("consent_status", consents ? " consent" : "do_not_consent");
 }
 
-void ConsentCycle::RecordImpression() { CustomVostrelLog(vostrel_log_enum::cmp_impression).Post(); }
+void ConsentCycle::RecordImpression() { PostConsentEvent(CustomVostrelLog(vostrel_log_enum::cmp_impression)); }
 
 void ConsentCycle::NotifyHost() {
     if (const Ref<Kernel> kernel = Kernel::kernel()) kernel->CheckConsent();

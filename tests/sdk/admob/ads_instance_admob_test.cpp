@@ -17,6 +17,7 @@ namespace Orvik {
 namespace {
 
 using Platform::EventJournal;
+using Platform::LocalAdNetwork;
 using testing::ElementsAre;
 
 class Admob : public FrameworkTest {
@@ -112,6 +113,26 @@ TEST_F(Admob, AConsentErrorReleasesThePromptButTheInstanceWaitsAndAsksAgainOnARe
     RunSeconds(3);
     EXPECT_TRUE(Ads().IsVideoAdsReady());
     EXPECT_FALSE(AdmobConsentHelper::CanShowAds());
+}
+
+TEST_F(Admob, TheAnswerIsReportedAlsoOnScreenAndReleasesAHostThatTimedOutWaitingForIt) {
+    Configure("Ads", R"({"OrvikAdsManager": {"waitConsentForm": true}})");
+    Launch();
+    RunSeconds(31);
+    ASSERT_TRUE(Kernel::IsLoaded());
+    EXPECT_FALSE(Kernel::IsReady());
+
+    Press("Accept");
+    RunSeconds(1);
+    EXPECT_TRUE(Kernel::IsReady());
+    std::vector<std::string> names = EventJournal::Current().Names(EventJournal::Channel::analytics);
+    std::erase_if(names, [](const std::string& name) { return !name.starts_with("c"); });
+    EXPECT_THAT(names, ElementsAre("cmp_impression", "confirm_consent", "cmp_user_consent"));
+    EXPECT_THAT(EventJournal::Current().ParametersOf(EventJournal::Channel::user, "consent_status"),
+                ElementsAre(testing::HasSubstr(R"(" consent")")));
+    for (const char* event : {"cmp_impression", "confirm_consent", "cmp_user_consent"}) {
+        EXPECT_EQ(Log::CountOf(fmt::format("Vostrel Log: {}", event)), 1) << event;
+    }
 }
 
 TEST_F(Admob, ThePlainPromptOnlyShowsTheForm) {
@@ -213,6 +234,24 @@ TEST_F(Admob, OfflineNothingIsAskedForUntilTheConnectionIsBack) {
     device.SetOnline(true);
     RunSeconds(9);
     EXPECT_TRUE(Ads().IsVideoAdsReady() && Ads().IsInterstitialAdsReady() && Network().IsBannerVisible());
+}
+
+TEST_F(Admob, AReturnAfterMoreThanHalfAnHourReloadsAllButTheAppOpenAd) {
+    BootWithConsent();
+    const auto requestsAfterReturn = [this](float secondsAway) {
+        for (float away = 0; away < secondsAway; away += 5) world->Frame(5);
+        const std::vector<LocalAdNetwork::Request> before = Network().Requests();
+        world->SetForeground(false);
+        world->SetForeground(true);
+        RunSeconds(13);
+        std::vector<AdFormat> formats;
+        for (std::size_t i = before.size(); i < Network().Requests().size(); ++i)
+            formats.push_back(Network().Requests()[i].format);
+        return formats;
+    };
+    EXPECT_THAT(requestsAfterReturn(1780), testing::IsEmpty());
+    EXPECT_THAT(requestsAfterReturn(1800), testing::UnorderedElementsAre(AdFormat::Banner, AdFormat::MediumRectangle,
+                                                                         AdFormat::Interstitial, AdFormat::Rewarded));
 }
 
 TEST_F(Admob, AnAppOpenAdStandsInOnlyOnAReturn) {
