@@ -159,6 +159,17 @@ std::shared_ptr<BannerView> LocalAdNetwork::LoadBanner(AdFormat format, const st
     return strip;
 }
 
+std::vector<int> LocalAdNetwork::SecondsBetweenRequests(AdFormat format) const {
+    std::vector<int> gaps;
+    std::optional<float> last;
+    for (const Request& request : requests_) {
+        if (request.format != format) continue;
+        if (last) gaps.push_back(FloorToInt(request.time - *last));
+        last = request.time;
+    }
+    return gaps;
+}
+
 bool LocalAdNetwork::IsBannerVisible(AdFormat format) const {
     return std::ranges::any_of(strips_, [format](const auto& weak) {
         const std::shared_ptr<Strip> strip = weak.lock();
