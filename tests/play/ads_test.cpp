@@ -60,6 +60,10 @@ TEST_F(AdsTest, AFreshInstallAsksOnceAndRequestsNoAdBeforeTheAnswer) {
     RunSeconds(5);
     EXPECT_EQ(Form().TimesShown(), 1);
     EXPECT_THAT(Network().Requests(), Not(IsEmpty()));
+    // The prompt of the loading screen and the ad network both asked; the answer to their one form counts once.
+    for (const char* event : {"cmp_impression", "confirm_consent", "cmp_user_consent"}) {
+        EXPECT_EQ(std::ranges::count(Journal().Names(Channel::analytics), event), 1) << event;
+    }
 
     CloseAndRestart();
     Scenes::Load("intro", LoadMode::Single);
