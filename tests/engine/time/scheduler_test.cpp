@@ -112,10 +112,12 @@ TEST_F(Scheduling, TimersFireByDueTimeThenByArmingAndNeverInTheirOwnFrame) {
     StartTimer(0.02f, [&] { order += 'c'; });
     StartTimer(0.01f, [&] { order += 'a', StartTimer(0, [&] { order += 'd'; }); });
     StartTimer(0.01f, [&] { order += 'b'; });
+    StartTimer(-1, [&] { order += 'z'; });
+    EXPECT_EQ(order, "") << "never inside the call";
     world->Frame(0.1f);
-    EXPECT_EQ(order, "abc");
+    EXPECT_EQ(order, "zabc");
     RunFrames();
-    EXPECT_EQ(order, "abcd");
+    EXPECT_EQ(order, "zabcd");
 }
 
 TEST_F(Scheduling, AnIntervalCatchesUpWithinAFrameAndCanStopItself) {
