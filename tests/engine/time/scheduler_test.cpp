@@ -62,6 +62,16 @@ TEST_F(Scheduling, WaitsEndOnTheRightFrameOfTheirOwnClock) {
     EXPECT_THAT(frames, ElementsAre(0, 0, 1, 1, 15, 30, 60));
 }
 
+TEST_F(Scheduling, AtTimeScaleZeroOnlyWaitsForFramesGoOn) {
+    Time::SetScale(0);
+    StartWorldRoutine(NoteAfter(NextFrame(), &frames));
+    StartWorldRoutine(NoteAfter(Seconds(0), &frames));
+    StartWorldRoutine(NoteAfter(Seconds(0.01f), &frames));
+    StartWorldRoutine(NoteAfter(RealSeconds(0), &frames));
+    RunFrames(3);
+    EXPECT_THAT(frames, ElementsAre(1, 1, 1));
+}
+
 TEST_F(Scheduling, ARoutineThatCancelsItselfFinishesItsStepAndNoMore) {
     const Ref<Ticker> ticker = Make<Ticker>();
     EXPECT_FALSE(ticker->StartRoutine(ticker->HideAndGoOn()).IsActive());
