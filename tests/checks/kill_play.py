@@ -132,6 +132,8 @@ class Soak:
         # How long a step with its way back takes in real time, as a moving average.
         self.step_seconds = 0.02
         self.kind = None
+        self.moves = []
+        self.planned = None
         self.kills = 0
         self.steps = 0
         # Of each kind of step, how often a kill cut it off.
@@ -180,7 +182,7 @@ class Soak:
                 game.press(home, "Buy")
                 game.press(game.state(), "Buy", 2)
         else:
-            moves = solve(boards(state))
+            moves = self.plan(boards(state))
             self.kind = ("win", state["level"]) if len(moves) == 1 else ("pour", moves[0])
             a, b = moves[0]
             game.tap(tubes[a]["x"], tubes[a]["y"])
@@ -189,6 +191,14 @@ class Soak:
             game("wait 1.2")
             if len(moves) == 1:
                 game("wait 3")
+
+    def plan(self, board):
+        """The pours that sort the board: those found before, as long as the board is where they lead."""
+        if not self.moves or self.planned != board:
+            self.moves = solve(board)
+        self.planned = pour(board, self.moves[0])
+        moves, self.moves = self.moves, self.moves[1:]
+        return moves
 
     def expected(self, kind, before):
         """The purse after a step of that kind, or None when it is not known yet."""

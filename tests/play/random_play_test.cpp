@@ -1,4 +1,5 @@
-// A long game by a player who does anything at all. Its seed and length come from the environment:
+// A long game by a player who does anything at all. Its seed and length come from the environment, and
+// BRANNOC_RANDOM_PLAY_VERBOSE lists every action:
 //   BRANNOC_RANDOM_PLAY_SEED=7 BRANNOC_RANDOM_PLAY_MINUTES=600 build/sanitize/play-tests --gtest_filter='RandomPlay*'
 
 #include <deque>
@@ -8,9 +9,15 @@
 #include "core/kernel/root_view.h"
 #include "engine/services/overlay.h"
 #include "engine/storage/save_files.h"
+#include "engine/ui/inspect.h"
 #include "platform/headless/virtual_player.h"
 #include "support/game/game_test.h"
 #include "support/game/random_player.h"
+#include "ui/dialogs/dialog_controller.h"
+#include "ui/popups/base_popup.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/screens/base_screen.h"
+#include "ui/screens/screen_root.h"
 
 namespace Brannoc {
 namespace {
@@ -56,6 +63,21 @@ Purse SavedPurse() {
     return PurseOf(saved);
 }
 
+/// The screen, popups, dialog, overlay and buttons, for a failure.
+std::string WhatIsShown() {
+    const ScreenRoot& host = BaseFrameworkView::ScreenRoot();
+    const auto nameOf = [](const auto& view) { return view ? std::string(view->GetType().Name()) : "none"; };
+    std::string text = fmt::format("screen {}, dialog {}, overlay {}, game {}, popups:", nameOf(host.CurrentScreen()),
+                                   nameOf(host.dialogController->CurrentDialog()), Overlay::Kind().value_or("none"),
+                                   EnumName(CurrentGameView::GameController().baseGameState()));
+    for (const PopupManagerLevel& layer : host.popupManager->levels) {
+        if (layer.CurrentPopup) text += " " + nameOf(layer.CurrentPopup);
+    }
+    text += "; buttons:";
+    for (const Ui::Pressable& button : Ui::Pressables()) text += " " + button.name;
+    return text;
+}
+
 class RandomPlayTest : public GameTest {
 protected:
     void SetUp() override {
@@ -77,6 +99,8 @@ protected:
     void ReachBoard() {
         Bench::Autoplayer finger([] { Platform::VirtualPlayer::RunFrames(1); });
         finger.ReachBoard();
+        // Its taps may claim or buy, as the player's own do.
+        ++explanations_;
     }
 
     /// Everything that must hold after any action.
@@ -99,32 +123,41 @@ protected:
     }
 
     /// Every change of what is saved has a reason: a tap that pressed something, or a payment that the game announced.
-    /// A win pays its gold by itself.
+    /// A win pays its gold by itself, and the next level follows a win.
     void CheckLedger(bool pressed) {
         const Purse saved = SavedPurse();
         const Purse live = PurseOf(PlayerData());
         ASSERT_FALSE(saved.HasDebt()) << Describe(saved);
         ASSERT_FALSE(live.HasDebt()) << Describe(live);
-        const int wins = saved.level - ledger_.level;
-        ASSERT_TRUE(wins == 0 || wins == 1) << Describe(ledger_) << " became " << Describe(saved);
         Purse expected = ledger_;
-        expected.level = saved.level;
-        if (wins == 1 && ledger_.level >= kFirstPaidLevel) expected.gold += kWinGold;
+        expected.gold += std::exchange(winGold_, 0);
+        if (saved.level != ledger_.level) {
+            ASSERT_EQ(saved.level, ledger_.level + 1) << Describe(ledger_) << " became " << Describe(saved);
+            ASSERT_GT(std::exchange(wins_, 0), 0) << "a level was passed without a win";
+            expected.level = saved.level;
+        }
         const bool announced = std::exchange(explanations_, 0) > 0;
-        const bool explained = pressed || announced;
-        ASSERT_TRUE(saved == expected || explained) << Describe(ledger_) << " became " << Describe(saved);
+        ASSERT_TRUE(saved == expected || pressed || announced) << Describe(ledger_) << " became " << Describe(saved);
         ledger_ = saved;
     }
 
     /// Once the way back has been taken and the rewards have landed, what is shown is what is saved.
     void CheckAtRest() {
-        ASSERT_NO_THROW(ReachBoard());
+        try {
+            ReachBoard();
+        } catch (const std::exception& error) {
+            FAIL() << error.what() << ": " << WhatIsShown();
+        }
         ASSERT_TRUE(RunUntil([] { return PurseOf(PlayerData()) == SavedPurse(); }))
             << "shown: " << Describe(PurseOf(PlayerData())) << "; saved: " << Describe(SavedPurse());
     }
 
     Purse ledger_;
     int explanations_ = 0;
+    /// Since the last level was passed.
+    int wins_ = 0;
+    /// Since the last check.
+    int winGold_ = 0;
     std::vector<Subscription> subscriptions_;
 };
 
@@ -137,6 +170,11 @@ TEST_F(RandomPlayTest, LosesNothingAndAlwaysFindsItsWayBackToABoard) {
     std::mt19937_64 looks(seed);
     LaunchFromIntro();
     ledger_ = SavedPurse();
+    subscriptions_.push_back(Game().baseGameStateProperty.Subscribe([this](BaseGameState state) {
+        if (state != BaseGameState::Win) return;
+        ++wins_;
+        if (PlayerData().CurrentLevel() >= kFirstPaidLevel) winGold_ += kWinGold;
+    }));
 
     std::deque<std::string> history;
     int actions = 0;
@@ -148,7 +186,9 @@ TEST_F(RandomPlayTest, LosesNothingAndAlwaysFindsItsWayBackToABoard) {
     while (Time::RealNow() < seconds) {
         history.push_back(player.Act());
         ++actions;
-        if (std::getenv("BRANNOC_RANDOM_PLAY_VERBOSE")) fmt::print("{:.1f} {}\n", Time::RealNow(), history.back());
+        if (std::getenv("BRANNOC_RANDOM_PLAY_VERBOSE")) {
+            fmt::print("{:.1f} s: {}; saved {}\n", Time::RealNow(), history.back(), Describe(SavedPurse()));
+        }
         if (history.size() > kHistory) history.pop_front();
         SCOPED_TRACE(trace());
         ASSERT_NO_FATAL_FAILURE(Check(player));
