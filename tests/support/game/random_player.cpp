@@ -129,6 +129,8 @@ std::string RandomPlayer::DoubleTap() {
 std::string RandomPlayer::DragAnywhere() {
     const Vec2 from = AnyPoint();
     const Vec2 to = Chance(0.5f) ? Vec2(from.x, Between(0, static_cast<float>(Screen::Size().y))) : AnyPoint();
+    // A button takes a drag that begins on it as a press.
+    pressed_ = Ui::PressableAt(from) || Ui::PressableAt(to);
     Player::Drag(from, to);
     return fmt::format("drag {} to {}", At(from), At(to));
 }
