@@ -2,6 +2,8 @@
 #include "core/saves/session_data.h"
 #include "economy/builder/builder_root.h"
 #include "economy/builder/builder_stage.h"
+#include "economy/builder/stage_pager.h"
+#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/storage/save_files.h"
 #include "foundation/storage/saved_data.h"
@@ -85,6 +87,32 @@ TEST_F(BuilderTest, SwipesStopAtTheEndsAndALockedStageTakesNothing) {
     EXPECT_EQ(NodeNamed("Pages")->LocalPosition().x, -2400);
     EXPECT_FALSE(CanTap("Next"));
     EXPECT_EQ(Builder().CurrentStock(), 50);
+}
+
+TEST_F(BuilderTest, ThePagerSoundsOnlyForAnotherPageAndOnlyWhileItIsShown) {
+    Configure("Audio", R"({"AudioSource": {},
+        "AudioManager": {"oneShotAudioSourceSound": ".", "soundDictionary": [[1, "coin"]]}})");
+    Open();
+    Paginator3DScript& pager = *Find<Paginator3DScript>();
+    pager.soundOnChange = {.value = 1};
+    const auto pageShown = [] { return NodeNamed("Pages")->LocalPosition().x; };
+
+    pager.OnValueChanged(0);
+    RunSeconds(1);
+    EXPECT_EQ(TimesPlayed("coin"), 0);
+    EXPECT_FALSE(CanTap("Previous"));
+
+    pager.NextHandler();
+    RunSeconds(1);
+    EXPECT_EQ(TimesPlayed("coin"), 1);
+    EXPECT_EQ(pageShown(), -1200);
+    EXPECT_TRUE(CanTap("Previous"));
+
+    BaseFrameworkView::ScreenRoot().ShowScreen("PlayScreen", false);
+    Builder().currentStage.Set(2);
+    RunSeconds(1);
+    EXPECT_EQ(TimesPlayed("coin"), 1);
+    EXPECT_EQ(pageShown(), -2400);
 }
 
 TEST_F(BuilderTest, AShortOrDamagedFileIsCompleted) {
