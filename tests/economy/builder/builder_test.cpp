@@ -89,13 +89,20 @@ TEST_F(BuilderTest, SwipesStopAtTheEndsAndALockedStageTakesNothing) {
     EXPECT_EQ(Builder().CurrentStock(), 50);
 }
 
-TEST_F(BuilderTest, ThePagerSoundsOnlyForAnotherPageAndOnlyWhileItIsShown) {
+TEST_F(BuilderTest, ThePagerTakesItsBackgroundAlongAndSoundsOnlyForAnotherPageWhileShown) {
     Configure("Audio", R"({"AudioSource": {},
         "AudioManager": {"oneShotAudioSourceSound": ".", "soundDictionary": [[1, "coin"]]}})");
     Open();
+    Load(R"({"name": "Strip", "components": {"UiBackgroundPaging": {"container": ".", "images": ["A", "B", "C"]}},
+        "children": [{"name": "A", "components": {"Image": {}}},
+                     {"name": "B", "position": [500, 0], "components": {"Image": {}}},
+                     {"name": "C", "position": [1000, 0], "components": {"Image": {}}}]})");
     Paginator3DScript& pager = *Find<Paginator3DScript>();
     pager.soundOnChange = {.value = 1};
-    const auto pageShown = [] { return NodeNamed("Pages")->LocalPosition().x; };
+    pager.uiBg = Find<UiBackgroundPaging>();
+    const auto pageShown = [] {
+        return std::pair(NodeNamed("Pages")->LocalPosition().x, NodeNamed("Strip")->LocalPosition().x);
+    };
 
     pager.OnValueChanged(0);
     RunSeconds(1);
@@ -105,14 +112,14 @@ TEST_F(BuilderTest, ThePagerSoundsOnlyForAnotherPageAndOnlyWhileItIsShown) {
     pager.NextHandler();
     RunSeconds(1);
     EXPECT_EQ(TimesPlayed("coin"), 1);
-    EXPECT_EQ(pageShown(), -1200);
+    EXPECT_EQ(pageShown(), std::pair(-1200.0f, -500.0f));
     EXPECT_TRUE(CanTap("Previous"));
 
     BaseFrameworkView::ScreenRoot().ShowScreen("PlayScreen", false);
     Builder().currentStage.Set(2);
     RunSeconds(1);
     EXPECT_EQ(TimesPlayed("coin"), 1);
-    EXPECT_EQ(pageShown(), -2400);
+    EXPECT_EQ(pageShown(), std::pair(-2400.0f, -1000.0f));
 }
 
 TEST_F(BuilderTest, AShortOrDamagedFileIsCompleted) {
