@@ -76,6 +76,32 @@ TEST_F(BuilderTest, HoldingTheButtonBuildsAStageAndSavesIt) {
     EXPECT_FALSE(SaveFiles::Exists("BuilderPlayerData.json"));
 }
 
+TEST_F(BuilderTest, CompletingAStageCelebratesEachPartOnce) {
+    Open();
+    Load(R"([{"name": "Item", "components": {"ActionScriptAddProduct": {"products": [["Gold", 1]]}}},
+             {"name": "ItemWhole", "components": {"ActionScriptAddProduct": {"products": [["Gold", 10]]}}},
+             {"name": "StageWhole", "components": {"ActionScriptAddProduct": {"products": [["Gold", 100]]}}},
+             {"name": "Which", "components": {"ActionScriptSetSharedData": {"change": 7}}}])");
+    BuilderStage& stage = *Find<BuilderStage>("Stage1");
+    for (const Ref<BuilderItem>& item : stage.items) {
+        item->actionOnFinish = {Find<BaseBaseActionScript>("Item")};
+        item->actionOnFinishWhole = {Find<BaseBaseActionScript>("ItemWhole")};
+    }
+    stage.actionOnFinishWhole = {Find<BaseBaseActionScript>("StageWhole")};
+    Builder().onAStageFinish = {Find<BaseBaseActionScript>("Which")};
+
+    Give(150);
+    Tap("Next");
+    Hold(2);
+    RunSeconds(1);
+    Hold(1);
+    EXPECT_EQ(stage.Current(), 100);
+    EXPECT_EQ(PlayerData().gold.Value(), 2 * 1 + 2 * 10 + 100);
+    EXPECT_EQ(BaseFrameworkView::SharedData()[7], 1);
+    EXPECT_EQ(Builder().GetState(2), LevelSelectState::Unlocked);
+    EXPECT_EQ(Builder().CurrentStock(), 50);
+}
+
 TEST_F(BuilderTest, SwipesStopAtTheEndsAndALockedStageTakesNothing) {
     Open();
     Give(50);
