@@ -89,6 +89,10 @@ protected:
         subscriptions_.push_back(SubjectController::SubscriptionActivated().Subscribe(note));
         subscriptions_.push_back(SubjectController::OfferActivated().Subscribe(note));
         subscriptions_.push_back(SubjectController::OnDailyDataReset().Subscribe(note));
+        // An ad break gives its reward as it closes.
+        subscriptions_.push_back(SubjectController::OnDialogClosed().Subscribe([this](const Ref<BaseDialog>& dialog) {
+            if (dialog && dialog->GetType().Name() == "DialogAdBreak") ++explanations_;
+        }));
     }
 
     void TearDown() override {
