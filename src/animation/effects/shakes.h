@@ -58,6 +58,12 @@ public:
     std::shared_ptr<Engine::CameraShakeInstance> CameraShakeInstance;
     std::vector<ShakeDescriptor> ShakeDescriptors;
     CameraShakeEnum CameraShakeEnumTest = CameraShakeEnum::NoneShake;
+    /// These have no effect.
+    float Amount = 5;
+    float Duration = 1;
+    float Smooth = 1;
+    float DeltaTime = 1;
+    float Increase = 0;
 
     /// The last one to have begun running; null before that.
     static Ref<CameraShake>& Instance();
@@ -72,7 +78,8 @@ protected:
 private:
     std::map<CameraShakeEnum, ShakeDescriptor> shakeDictionary_;
 
-    ENGINE_TYPE(CameraShake, Component, (CameraShaker, ShakeDescriptors, CameraShakeEnumTest))
+    ENGINE_TYPE(CameraShake, Component,
+                (CameraShaker, ShakeDescriptors, CameraShakeEnumTest, Amount, Duration, Smooth, DeltaTime, Increase))
 };
 
 }  // namespace Orvik

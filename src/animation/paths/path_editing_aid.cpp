@@ -1,6 +1,7 @@
 #include "animation/paths/path_editing_aid.h"
 
 #include "animation/paths/rx_bezier_move.h"
+#include "engine/ui/canvas.h"
 
 namespace Orvik {
 namespace {

@@ -2,6 +2,10 @@
 
 #include "foundation/prelude.h"
 
+namespace Engine {
+class Canvas;
+}  // namespace Engine
+
 namespace Orvik {
 
 class RxBezierMove;
@@ -19,6 +23,11 @@ public:
     /// With `move` the node is held at this share of its flight.
     float progress = 0;
     bool move = false;
+    /// These have no effect.
+    Ref<Canvas> canvas;
+    int test = 0;
+    int test1 = 0;
+    int test2 = 0;
 
     /// These two put the node at the start and at the end of the flight.
     void Init();
@@ -38,7 +47,7 @@ protected:
 private:
     RxBezierMove& Mover() const;
 
-    ENGINE_TYPE(RxBezierMoveTest, Component, (progress, move))
+    ENGINE_TYPE(RxBezierMoveTest, Component, (progress, move, canvas, test, test1, test2))
 };
 
 }  // namespace Orvik

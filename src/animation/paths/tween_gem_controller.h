@@ -15,6 +15,8 @@ public:
     /// Two ways to aim, of which one is used: the end of each path stays relative to the target, or is put on it.
     bool overrideTarget = false;
     bool overrideLastPoint = false;
+    /// Has no effect.
+    int test123 = 0;
 
     /// The counter that a currency flies to: the anchor for gems or for gold, unless `targetByQuantity` names another.
     /// Null when there is none in the interface.
@@ -26,7 +28,7 @@ public:
     /// Shows the burst and launches it, or hides it for null.
     void FlyTo(const Ref<Node>& to);
 
-    ENGINE_TYPE(TweenGemController, Component, (tweens, target, overrideTarget, overrideLastPoint))
+    ENGINE_TYPE(TweenGemController, Component, (tweens, target, overrideTarget, overrideLastPoint, test123))
 };
 
 }  // namespace Orvik

@@ -13,6 +13,8 @@ class BaseTweenScript : public BaseFrameworkView {
 public:
     TweenScripts others;
     bool startOnEnable = false;
+    /// Has no effect.
+    int abc = 0;
 
     virtual void Tween();
     /// Back to the start pose.
@@ -26,7 +28,7 @@ protected:
 private:
     int depth_ = 0;
 
-    ENGINE_TYPE(BaseTweenScript, BaseFrameworkView, (others, startOnEnable))
+    ENGINE_TYPE(BaseTweenScript, BaseFrameworkView, (others, startOnEnable, abc))
 };
 
 }  // namespace Orvik

@@ -6,6 +6,7 @@ ENGINE_REGISTER(RxTweenScript, MultipleArrow, RxTweenScript_MultipleIndicator);
 
 void RxTweenScript::Tween() {
     BaseTweenScript::Tween();
+    // The sweep before would go on fighting this one for the pose.
     sweep_.Dispose();
     ApplyT(reverse ? 1 - fromT : fromT);
     sweep_ = StartWorldRoutine(Sweep()).AddTo(UntilDisabled());

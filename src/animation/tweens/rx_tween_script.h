@@ -22,6 +22,8 @@ public:
     Type type = Type::LocalPosition;
     /// What `AnchoredPosition` moves; this node when null.
     Ref<Node> rectTransform;
+    /// Has no effect.
+    float testT = 0;
     /// The phase last applied: 0 at `to1` and 1 at `to2`.
     float lastT = 0;
 
@@ -35,7 +37,7 @@ private:
     Subscription sweep_;
 
     ENGINE_TYPE(RxTweenScript, BaseTweenScript,
-                (to1, to2, fromT, time, delay, reverse, moveCurve, type, rectTransform, lastT))
+                (to1, to2, fromT, time, delay, reverse, moveCurve, type, rectTransform, testT, lastT))
 };
 
 /// A multiplier and its range, which includes both ends.

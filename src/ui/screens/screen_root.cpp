@@ -135,7 +135,7 @@ void ScreenRoot::CheckLogScreen() {
     if (!popupCounts && !currentScreen_) return;
 
     const std::string name = popupCounts ? popup->PopupName() : currentScreen_->ScreenName();
-    if (name == lastScreenName_) return;
+    if (name.empty() || name == lastScreenName_) return;
     lastScreenName_ = name;
 
     Vostrel::VostrelLogScreenView record;
