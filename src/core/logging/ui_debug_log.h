@@ -23,7 +23,6 @@ class UIDebugLog : public Component {
 public:
     Ref<Label> txt;
     Ref<Button> close;
-    Ref<Button> deleteLog;
     bool deactivateOnStart = false;
     int maxLog = 5;
     /// The channels shown; the three lists after it have an entry for each.
@@ -31,6 +30,7 @@ public:
     std::vector<Color> colors;
     std::vector<Ref<Image>> filterImgs;
     std::vector<Ref<Button>> filterToggle;
+    Ref<Button> deleteLog;
 
     /// Writes to the engine's log and to the overlay. With `force` the line waits for an overlay that is yet to come.
     static void Log(std::string_view log, LogType logType = LogType::Bypass, bool force = false);
@@ -64,7 +64,7 @@ private:
     std::vector<bool> unenable_;
 
     ENGINE_TYPE(UIDebugLog, Component,
-                (txt, close, deleteLog, deactivateOnStart, maxLog, acceptedLogs, colors, filterImgs, filterToggle))
+                (txt, close, deactivateOnStart, maxLog, acceptedLogs, colors, filterImgs, filterToggle, deleteLog))
 };
 
 }  // namespace Orvik

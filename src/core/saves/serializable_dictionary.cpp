@@ -47,7 +47,10 @@ void SerializableDictionary<V>::Repair() {
 
 template <class V>
 std::optional<std::size_t> SerializableDictionary<V>::PositionOf(int key) const {
-    if (dictionary_.size() > items.size()) ReportStaleIndex();
+    // Only the integer and the float map check their index.
+    if constexpr (std::is_same_v<V, int> || std::is_same_v<V, float>) {
+        if (dictionary_.size() > items.size()) ReportStaleIndex();
+    }
     if (const auto indexed = dictionary_.find(key); indexed != dictionary_.end()) return indexed->second;
 
     const auto found = std::ranges::find(keys, key);

@@ -8,6 +8,8 @@ namespace {
 
 constexpr float kArrivalDistance = 0.001f;
 constexpr float kNoSpread = 0.1f;
+/// Positions as far away as this or farther are never the nearest.
+constexpr float kOutOfReach = 2147483648.0f;
 
 }  // namespace
 
@@ -65,8 +67,15 @@ Quat GetQuaternion(Vec3 from, Vec3 to, Vec3 upward) {
 }
 
 Vec2 GetNearestPosition(Vec2 root, std::span<const Vec2> positions) {
-    if (positions.empty()) return root;
-    return std::ranges::min(positions, {}, [root](Vec2 position) { return Magnitude2(root, position); });
+    Vec2 nearest = root;
+    float best = kOutOfReach;
+    for (const Vec2& position : positions) {
+        if (const float distance = Magnitude2(root, position); distance < best) {
+            best = distance;
+            nearest = position;
+        }
+    }
+    return nearest;
 }
 
 }  // namespace Orvik::MathematicsExtensions

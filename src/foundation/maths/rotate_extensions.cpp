@@ -11,6 +11,10 @@ constexpr float kIsoAngle = 45;
 constexpr float kFaceWithY = -90;
 constexpr float kSameRotation = 1 - 1e-6f;
 constexpr int kRoundingSteps = 1000;
+/// Correctly rounded, unlike `kRadToDeg`, which is one unit in the last place lower.
+constexpr float kDegreesPerRadian = 57.29578f;
+/// Positions as far away as this or farther are never the nearest.
+constexpr float kOutOfReach = 2147483648.0f;
 
 float RandomSign() { return Random::Range(0, 2) == 1 ? 1 : -1; }
 
@@ -55,7 +59,7 @@ Quat GetRotateTo(Quat current, Quat target, float maxDeltaDegree) {
     const Quat goal(target.w, 0, 0, target.z);
     const float cosine = std::abs(glm::dot(current, goal));
     if (cosine > kSameRotation) return goal;
-    const float angle = std::acos(cosine) * 2 * kRadToDeg;
+    const float angle = std::acos(cosine) * 2 * kDegreesPerRadian;
     return maxDeltaDegree >= angle ? goal : glm::slerp(current, goal, maxDeltaDegree / angle);
 }
 
@@ -67,7 +71,7 @@ void RotateTo(const Ref<Node>& rotateTransform, Vec3 targetPosition, float maxDe
 int NearestInCone(Vec2 root, std::span<const Vec3> positions, Quat current, float limitAngle) {
     const float currentZ = ToEuler(current).z;
     const bool limited = limitAngle > 0 && limitAngle < 360;
-    float best = std::numeric_limits<float>::max();
+    float best = kOutOfReach;
     int nearest = -1;
     for (int i = 0; i < Count(positions); ++i) {
         if (limited && GetDistanceRotateEulerZ({root, 0}, positions[i], currentZ) >= limitAngle / 2) continue;

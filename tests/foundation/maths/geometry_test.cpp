@@ -85,11 +85,15 @@ TEST_F(GeometryTest, ALimitedTurnStopsOnItsTarget) {
     EXPECT_NEAR(turret->EulerAngles().z, 90, 1e-2);
 }
 
-TEST_F(GeometryTest, AConePassesOverNearerItemsOutsideIt) {
+TEST_F(GeometryTest, NearestSearchesTakeTheFirstInReachAndKeepToTheCone) {
     const std::vector items{Make<Component>(), Make<Component>()};
     items[0]->GetNode().SetPosition({0, 5, 0});
     items[1]->GetNode().SetPosition({-1, 0, 9});
     EXPECT_EQ(Plane::GetNearestPosition(Vec3(), items), Vec3(-1, 0, 9));
+    const std::vector<Vec2> places{{3, 4}, {1e10f, 0}, {-4, 3}, {0, 6}};
+    EXPECT_EQ(Plane::GetNearestPosition({}, places), Vec2(3, 4));
+    EXPECT_EQ(Plane::GetNearestPosition({1, 1}, std::span(places).subspan(1, 1)), Vec2(1, 1));
+    EXPECT_EQ(Plane::GetNearestPosition({1, 1}, {}), Vec2(1, 1));
     EXPECT_NEAR(ToEuler(GetQuaternionToNearest({}, items, AboutZ(0), 90, 0)).z, 90, 1e-3);
     EXPECT_NEAR(ToEuler(GetQuaternionToNearest({}, items, AboutZ(0), 360, 0)).z, 180, 1e-3);
     EXPECT_EQ(GetQuaternionToNearest({}, items, AboutZ(300), 90, 0), AboutZ(300));

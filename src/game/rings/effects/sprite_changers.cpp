@@ -6,7 +6,7 @@ namespace Brannoc {
 
 ENGINE_REGISTER(MaterialChange, MaterialChangeScript, SortingOrderComponent);
 ENGINE_REGISTER_METHODS(MaterialChangeScript, SetDefaultMaterial, SetMaterial);
-ENGINE_REGISTER_METHODS(SortingOrderComponent, SetOrder);
+ENGINE_REGISTER_METHODS(SortingOrderComponent, SetOrder, Copy);
 
 void MaterialChange::SetMaterial(int index) const {
     if (index < 0 || indexMaterials.empty()) return SetDefaultMaterial();
