@@ -20,6 +20,7 @@
 #include "platform/local/local_consent.h"
 #include "platform/local/local_remote_config.h"
 #include "support/game/game_test.h"
+#include "support/game/random_player.h"
 
 namespace Brannoc {
 namespace {
@@ -222,18 +223,33 @@ TEST_F(TestToolsTest, AfterTheWipeTheNextStartIsAFirstStart) {
 }
 
 TEST_F(TestToolsTest, APlayerWhoTapsAroundNeverGetsIn) {
+    // Playing, tapping anything at all and leaving the app: the tools stay shut, and so, in practice, do the keys.
+    constexpr std::uint64_t kSeed = 3;
+    constexpr double kMinutes = 20;
     StartAtHome();
-    Random::Seed(11);
+    Random::Seed(kSeed);
+    RandomPlayer player(kSeed, device);
     const Ref<Node> tools = NodeNamed("Tools");
-    for (int tap = 0; tap < 400; ++tap) {
-        const std::vector<Ui::Pressable> pressables = Ui::Pressables();
-        if (pressables.empty() || Random::Range(0, 3) == 0) {
-            Tap(Vec2(Random::Range(0.0f, 540.0f), Random::Range(0.0f, 960.0f)));
-        } else {
-            Tap(pressables.at(Random::Range(0, Count(pressables))).point);
-        }
-        RunSeconds(Random::Range(0.3f, 1.5f));
-        ASSERT_FALSE(tools->ActiveInHierarchy()) << "after tap " << tap;
+    const double end = Time::RealNow() + 60 * kMinutes;
+    while (Time::RealNow() < end) {
+        const std::string action = player.Act();
+        ASSERT_FALSE(tools->ActiveInHierarchy()) << "after " << action;
+    }
+
+    // Nor does one who has come upon the keys and taps them at random.
+    Restart();
+    StartAtHome();
+    ASSERT_NO_FATAL_FAILURE(OpenTestPopup());
+    std::vector<Vec2> keys;
+    for (const Ui::Pressable& key : Ui::Pressables()) {
+        if (key.name.starts_with("Key")) keys.push_back(key.point);
+    }
+    ASSERT_EQ(Count(keys), 10);
+    const Ref<Node> shownTools = NodeNamed("Tools");
+    for (int tap = 0; tap < 600; ++tap) {
+        Tap(keys.at(Random::Range(0, Count(keys))));
+        RunFrames(2);
+        ASSERT_FALSE(shownTools->ActiveInHierarchy()) << "after tap " << tap;
     }
 }
 
