@@ -92,8 +92,17 @@ struct IndexAsEnumMultipleNameAttribute : IndexAsEnumConditionBaseAttribute {
                                      const std::vector<int>& take, std::string propertyToCheck, int color = kNoColor);
 };
 
-struct IndexAsEnumFlagConditionAttribute : IndexAsEnumMultipleAttribute {
-    using IndexAsEnumMultipleAttribute::IndexAsEnumMultipleAttribute;
+/// Flags, whose enumeration another field chooses.
+struct IndexAsEnumFlagConditionAttribute : OrvikPropertyAttribute {
+    std::string PropertyToCheck;
+    AttributeValues CompareValues;
+    std::vector<Orvik::EnumList> EnumList;
+
+    IndexAsEnumFlagConditionAttribute(AttributeValues compareValue, const EnumTypeNames& correspondEnumTypes,
+                                      std::string propertyToCheck, int /*color*/ = kNoColor)
+        : PropertyToCheck(std::move(propertyToCheck)),
+          CompareValues(std::move(compareValue)),
+          EnumList(ListsOf(correspondEnumTypes)) {}
 };
 
 struct IndexAsEnumConditionAttribute : OrvikPropertyAttribute {

@@ -18,7 +18,8 @@ using AttributeValues = std::vector<std::any>;
 struct EnumTypeName {
     std::string text;
 
-    EnumTypeName(const char* name = "") : text(name) {}
+    /// Null names nothing, as an empty name does.
+    EnumTypeName(const char* name = "") : text(name ? name : "") {}
     EnumTypeName(std::string name) : text(std::move(name)) {}
     EnumTypeName(BuiltInEnumType kind) : text(EnumName(kind)) {}
 
