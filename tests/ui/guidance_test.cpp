@@ -4,6 +4,7 @@
 #include "engine/ui/event_system.h"
 #include "game/flow/dummy_base_game_controller.h"
 #include "support/framework/framework_test.h"
+#include "ui/guidance/hollow_screen_by_position.h"
 #include "ui/guidance/navigation.h"
 #include "ui/guidance/tutorial_button.h"
 #include "ui/guidance/tutorial_controller.h"
@@ -150,6 +151,34 @@ TEST_F(GuidanceTest, AGuideLeadsFromSpotToSpotOnce) {
     Open();
     EXPECT_THAT(PlayerData().navigationChecker, testing::ElementsAre(7));
     EXPECT_TRUE(AllIsFree());
+}
+
+TEST_F(GuidanceTest, TheHollowsBandsFrameItsBlockAndCloseOverIt) {
+    const Ref<Node> node = Load(R"({"name": "Hollow",
+        "components": {"HollowScreenByPosition": {"Point": [3, 1], "AddCol": 2, "AddRow": 1, "Outer": 0.25,
+            "SpriteSize": 50, "Top": "Top", "Bottom": "Bottom", "Left": "Left", "Right": "Right"}},
+        "children": [{"name": "Top", "scale": [1, 4, 1]}, {"name": "Bottom", "scale": [1, 4, 1]}, {"name": "Left"},
+                     {"name": "Right"}]})");
+    HollowScreenByPosition& hollow = *node->GetComponent<HollowScreenByPosition>();
+    const auto band = [&](const char* name) { return node->Find(name)->LocalPosition(); };
+
+    // The block is three cells wide and two high, from (-0.5, -0.5) to (2.5, 1.5) around its first cell's middle.
+    hollow.Show();
+    EXPECT_EQ(node->LocalPosition(), Point(3, 1).GetPos()) << "on its first cell";
+    EXPECT_EQ(band("Bottom"), Vec3(1.5f, -0.25f, 0));
+    EXPECT_EQ(band("Top"), Vec3(1.5f, 1.25f, 0));
+    EXPECT_EQ(band("Left"), Vec3(-0.25f, 0.5f, 0));
+    EXPECT_EQ(band("Right"), Vec3(2.25f, 0.5f, 0));
+    EXPECT_EQ(node->Find("Top")->LocalScale(), Vec3(6, 4, 0)) << "a picture of 50 pixels stretched over three cells";
+
+    hollow.Black();
+    EXPECT_EQ(node->LocalPosition(), Vec3(0));
+    EXPECT_EQ(band("Left"), Vec3(0));
+    EXPECT_EQ(node->Find("Bottom")->LocalScale(), Vec3(0, 4, 0));
+
+    hollow.SpriteSize = 0;
+    hollow.Show();
+    EXPECT_EQ(node->Find("Top")->LocalScale().x, 0) << "no picture, no band";
 }
 
 }  // namespace
