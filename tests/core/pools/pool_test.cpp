@@ -134,6 +134,28 @@ TEST_F(PoolTest, ACanvasItemClaimsItsParameterUnlessItIsReturnedFirst) {
     EXPECT_EQ(PlayerData().gold.Value(), 7);
 }
 
+TEST_F(PoolTest, ACanvasItemThatWaitsForItsAnimationClaimsWhenItEndsAndOnlyForItsRental) {
+    const Ref<Node> coin = Load(R"({"name": "Coin", "active": false, "components": {
+        "WorldToCanvasPoolItem": {"handlers": ["."], "anims": ["."], "animateOnRent": true,
+            "startActionWhen": "WhenFinishAnim"},
+        "RxAnimator": {"scaleIn": {"active": true, "value": [0, 0, 0], "time": 1, "ease": "Linear"}},
+        "ParamaterHandler_ClaimProduct": {"product": {"quantity": "Gold"}}}})");
+    Pool<WorldToCanvasPoolItem> coins(coin->GetComponent<WorldToCanvasPoolItem>(), shelf);
+    coins.Rent()->SetParameter(PointParameter(0, 0, 7));
+    RunSeconds(0.9f);
+    EXPECT_EQ(PlayerData().gold.Value(), 0);
+    RunSeconds(0.2f);
+    EXPECT_EQ(PlayerData().gold.Value(), 7);
+
+    const auto early = coins.Rent();
+    early->SetParameter(PointParameter(0, 0, 100));
+    RunSeconds(0.5f);
+    early->Return();
+    coins.Rent()->SetParameter(PointParameter(0, 0, 3));
+    RunSeconds(2);
+    EXPECT_EQ(PlayerData().gold.Value(), 10) << "the returned coin claims nothing";
+}
+
 TEST_F(PoolTest, AMarkReturnsItselfOnlyAfterItsOwnRentalsTime) {
     const Ref<Node> mark = Load(R"({"name": "Mark", "active": false, "components": {
         "BindFromWorldToCanvasComponent": {"returnAfter": 1}}})");
