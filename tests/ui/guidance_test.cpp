@@ -1,3 +1,4 @@
+#include "core/events/subject_controller.h"
 #include "core/saves/reactive_player_data.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/controls/button.h"
@@ -151,6 +152,27 @@ TEST_F(GuidanceTest, AGuideLeadsFromSpotToSpotOnce) {
     Open();
     EXPECT_THAT(PlayerData().navigationChecker, testing::ElementsAre(7));
     EXPECT_TRUE(AllIsFree());
+}
+
+TEST_F(GuidanceTest, AListedEventChecksAndADelayedStepIsAskedAgainWhenItIsDue) {
+    Configure("Guidance", R"({"TutorialController": {"checkOnEvent": ["Win"]}})");
+    Open();
+    Find<TutorialButton>("Shop")->delayToStart = 1;
+    SubjectController::OnGameMainEvent().Publish(GameMainEvent::Lose);
+    RunSeconds(1.2f);
+    EXPECT_TRUE(AllIsFree()) << "not a listed event";
+
+    SubjectController::OnGameMainEvent().Publish(GameMainEvent::Win);
+    RunSeconds(0.9f);
+    EXPECT_TRUE(AllIsFree()) << "not yet due";
+    RunSeconds(0.3f);
+    EXPECT_TRUE(OnlyTappable("Shop"));
+
+    Tutorial().FocusButton(nullptr);
+    Tutorial().CheckTut();
+    Find<TeachingController>()->skipped = 1;
+    RunSeconds(1.2f);
+    EXPECT_TRUE(AllIsFree()) << "no longer wanted when it was due";
 }
 
 TEST_F(GuidanceTest, TheHollowsBandsFrameItsBlockAndCloseOverIt) {
