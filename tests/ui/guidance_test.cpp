@@ -5,6 +5,7 @@
 #include "engine/ui/event_system.h"
 #include "game/flow/dummy_base_game_controller.h"
 #include "support/framework/framework_test.h"
+#include "ui/guidance/focus_ui.h"
 #include "ui/guidance/hollow_screen_by_position.h"
 #include "ui/guidance/navigation.h"
 #include "ui/guidance/tutorial_button.h"
@@ -173,6 +174,21 @@ TEST_F(GuidanceTest, AListedEventChecksAndADelayedStepIsAskedAgainWhenItIsDue) {
     Find<TeachingController>()->skipped = 1;
     RunSeconds(1.2f);
     EXPECT_TRUE(AllIsFree()) << "no longer wanted when it was due";
+}
+
+TEST_F(GuidanceTest, ADelayedFocusHoldsAllInputUntilItOpens) {
+    Open();
+    int clicks = 0;
+    Find<Button>("Shop")->Clicked.Subscribe([&] { ++clicks; });
+    Find<FocusUI>()->StartAction(*Find<Button>("Shop"), Vec2(0), 1, 0.5f);
+    RunSeconds(0.4f);
+    EXPECT_FALSE(CanTap("Shop") || CanTap("Gift"));
+    TapOn("Shop");
+    EXPECT_EQ(clicks, 0);
+    RunSeconds(1);
+    EXPECT_FALSE(CanTap("Gift"));
+    TapOn("Shop");
+    EXPECT_EQ(clicks, 1) << "through the hole";
 }
 
 TEST_F(GuidanceTest, TheHollowsBandsFrameItsBlockAndCloseOverIt) {
