@@ -11,10 +11,13 @@
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
+#include "platform/local/event_journal.h"
 #include "support/framework/framework_test.h"
 
 namespace Orvik {
 namespace {
+
+using testing::ElementsAre;
 
 using ProgressToolsTest = FrameworkTest;
 
@@ -83,6 +86,45 @@ TEST_F(BuiltInButtonTestTest, SessionValuesAndTheTestDeviceAreSetAndTakenBack) {
 
     expectedExceptions = 1;
     Click(static_cast<BuiltInFunctionTest>(99));
+}
+
+TEST_F(BuiltInButtonTestTest, TheDeviceAdsAndConsentToolsReportAndReset) {
+    Configure("Ads", R"({"AdsManager": null, "OrvikAdsManager": {}, "AdsInstanceAdmob": {}})");
+    Boot();
+    RunSeconds(2);
+    using enum BuiltInFunctionTest;
+    const std::pair<BuiltInFunctionTest, const char*> logs[] = {{ShowStatistics, "Screen.height:960"},
+                                                                {ConsentStatus, "AdmobConsentHelper.CanShowAds()"},
+                                                                {LogCustom, "AdsManager.BannerHeight"}};
+    for (const auto& [function, line] : logs) {
+        const int before = Log::CountOf(line);
+        Click(function);
+        EXPECT_EQ(Log::CountOf(line), before + 1) << EnumName(function);
+    }
+
+    Click(Vibrate, 40);
+    EXPECT_THAT(device.vibrations, ElementsAre(40));
+
+    Preferences::SetString("cache_consent_admob", "1");
+    Click(ResetGDPR);
+    EXPECT_FALSE(Preferences::Has("cache_consent_admob"));
+}
+
+TEST_F(BuiltInButtonTestTest, TheServicesButtonLogsALevelStartOfItsOwn) {
+    Boot();
+    StartServices();
+    const Ref<Node> node =
+        Load(R"({"components": {"Button": {}, "BuiltInButtonTestSdk": {"Enum": "LogStartLevel1000"}}})");
+    RunFrames();
+    node->GetComponent<Button>()->Click();
+    RunFrames();
+    using Platform::EventJournal;
+    EXPECT_THAT(EventJournal::Current().ParametersOf(EventJournal::Channel::analytics, "level_start"),
+                testing::Contains(testing::HasSubstr(R"("level":"1000")")));
+
+    node->GetComponent<BuiltInButtonTestSdk>()->Enum = static_cast<BuiltInFunctionTestSdk>(1);
+    expectedExceptions = 1;
+    node->GetComponent<Button>()->Click();
 }
 
 TEST_F(BuiltInButtonTestTest, DeleteAllDataQuitLeavesNothingBehindAndSavesNothingOnTheWayOut) {
