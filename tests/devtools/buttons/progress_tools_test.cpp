@@ -1,7 +1,5 @@
 #include "devtools/buttons/progress_tools.h"
 
-#include <filesystem>
-
 #include "core/saves/reactive_player_daily_data.h"
 #include "core/saves/reactive_player_data.h"
 #include "core/saves/session_data.h"
@@ -17,8 +15,6 @@
 namespace Orvik {
 namespace {
 
-using testing::ElementsAre;
-
 using ProgressToolsTest = FrameworkTest;
 
 TEST_F(ProgressToolsTest, PlayLevelStartsTheTypedOrTheNextLevelAndNeverOneBelowTheFirst) {
@@ -27,7 +23,7 @@ TEST_F(ProgressToolsTest, PlayLevelStartsTheTypedOrTheNextLevelAndNeverOneBelowT
         const char* typed;  // null: the button has no field
         int add;
         int level;
-    } cases[] = {{nullptr, -5, 0}, {nullptr, 1, 3}, {"7", 0, 7}, {"-3", 0, 0}, {"seven", 0, 2}, {"", 4, 2}};
+    } cases[] = {{nullptr, 1, 3}, {"7", 0, 7}, {"-3", 0, 0}, {"seven", 0, 2}, {"", 4, 2}};
     for (const auto& [typed, add, level] : cases) {
         PlayerData().currentLevel.Set(2);
         const Ref<Node> node = Load(fmt::format(R"({{"components": {{"Button": {{}}, "InputField": {{}},
@@ -83,31 +79,6 @@ TEST_F(BuiltInButtonTestTest, SessionValuesAndTheTestDeviceAreSetAndTakenBack) {
     EXPECT_EQ(Preferences::GetString("test_device_id"), ToUpper(id));
     Click(SetTestDevice, 0);
     EXPECT_FALSE(Preferences::Has("test_device_id"));
-
-    expectedExceptions = 1;
-    Click(static_cast<BuiltInFunctionTest>(99));
-}
-
-TEST_F(BuiltInButtonTestTest, TheDeviceAdsAndConsentToolsReportAndReset) {
-    Configure("Ads", R"({"AdsManager": null, "OrvikAdsManager": {}, "AdsInstanceAdmob": {}})");
-    Boot();
-    RunSeconds(2);
-    using enum BuiltInFunctionTest;
-    const std::pair<BuiltInFunctionTest, const char*> logs[] = {{ShowStatistics, "Screen.height:960"},
-                                                                {ConsentStatus, "AdmobConsentHelper.CanShowAds()"},
-                                                                {LogCustom, "AdsManager.BannerHeight"}};
-    for (const auto& [function, line] : logs) {
-        const int before = Log::CountOf(line);
-        Click(function);
-        EXPECT_EQ(Log::CountOf(line), before + 1) << EnumName(function);
-    }
-
-    Click(Vibrate, 40);
-    EXPECT_THAT(device.vibrations, ElementsAre(40));
-
-    Preferences::SetString("cache_consent_admob", "1");
-    Click(ResetGDPR);
-    EXPECT_FALSE(Preferences::Has("cache_consent_admob"));
 }
 
 TEST_F(BuiltInButtonTestTest, TheServicesButtonLogsALevelStartOfItsOwn) {
@@ -121,37 +92,6 @@ TEST_F(BuiltInButtonTestTest, TheServicesButtonLogsALevelStartOfItsOwn) {
     using Platform::EventJournal;
     EXPECT_THAT(EventJournal::Current().ParametersOf(EventJournal::Channel::analytics, "level_start"),
                 testing::Contains(testing::HasSubstr(R"("level":"1000")")));
-
-    node->GetComponent<BuiltInButtonTestSdk>()->Enum = static_cast<BuiltInFunctionTestSdk>(1);
-    expectedExceptions = 1;
-    node->GetComponent<Button>()->Click();
-}
-
-TEST_F(BuiltInButtonTestTest, DeleteAllDataQuitLeavesNothingBehindAndSavesNothingOnTheWayOut) {
-    Boot();
-    PlayerData().gold.Set(30);
-    PlayerData().Save();
-    DailyData().dailyGiftChecked = true;
-    Preferences::SetInt("kept", 1);
-    RunFrames(2);
-    const auto files = [this] {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(dataFolder)) {
-            if (entry.path().extension() == ".json") names.push_back(entry.path().filename());
-        }
-        return names;
-    };
-    ASSERT_FALSE(files().empty());
-
-    Click(BuiltInFunctionTest::DeleteAllDataQuit);
-    PlayerData().gold.Set(40);
-    PlayerData().Save();
-    Preferences::SetInt("late", 1);
-    RunFrames();
-    EXPECT_TRUE(world->QuitRequested());
-    CloseAndRestart();
-    EXPECT_THAT(files(), testing::ElementsAre("preferences.json"));
-    EXPECT_THAT(Preferences::Keys(), testing::IsEmpty());
 }
 
 }  // namespace

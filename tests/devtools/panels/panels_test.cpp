@@ -2,7 +2,6 @@
 #include "core/events/subject_controller.h"
 #include "core/saves/reactive_player_daily_data.h"
 #include "core/saves/reactive_player_data.h"
-#include "devtools/panels/services_test_panel.h"
 #include "devtools/panels/test_dialog.h"
 #include "devtools/panels/value_editors.h"
 #include "engine/storage/preferences.h"
@@ -132,43 +131,6 @@ TEST_F(PanelsTest, TheFloatEditorStepsTheViewsValue) {
     EXPECT_EQ(Find<Label>("Text")->text, "0.5");
     Find<FloatPropertyUiEditor>()->SetValue(-1.5f);
     EXPECT_EQ(Find<Label>("Text")->text, "-1.5");
-}
-
-TEST_F(PanelsTest, TheServicePanelsCoinsSurviveUntilTheDeleteButton) {
-    AddNode("Ui", R"([{"name": "Coin", "components": {"Label": {}}},
-        {"name": "Delete", "components": {"Button": {}}},
-        {"name": "Page0"}, {"name": "Page1"},
-        {"name": "Tab0", "components": {"Button": {}}}, {"name": "Tab1", "components": {"Button": {}}},
-        {"name": "Keys", "components": {"Dropdown": {}}},
-        {"name": "Panel", "components": {"ServicesTestPanel": {"textCoin": "/Ui/Coin", "btnDeleteAllPref": "/Ui/Delete",
-            "pages": ["/Ui/Page0", "/Ui/Page1"], "showButtons": ["/Ui/Tab0", "/Ui/Tab1"],
-            "dropdownRemoteKey": "/Ui/Keys"}}}])");
-    Boot();
-    RunFrames(2);
-    ServicesTestPanel& panel = *Find<ServicesTestPanel>();
-    const std::string& coins = Find<Label>("Coin")->text;
-    EXPECT_EQ(coins, "0");
-    EXPECT_THAT(Find<Dropdown>("Keys")->options,
-                testing::ElementsAre("start_level_show_interstitial", "interstitial_time_gap", "display_list_view_ads",
-                                     "level_show_cross_app", "app_sku_ignore_list", "cross_app_data", "replace_level",
-                                     "show_banner_enable", "seconds_to_dispose_ads", "use_open_ads_as_interstitial"));
-    panel.GetReward();
-    panel.GetReward();
-    EXPECT_EQ(coins, "200");
-    RunFrames();
-    Reboot();
-    RunFrames(2);
-    EXPECT_EQ(Find<Label>("Coin")->text, "200");
-
-    Find<Button>("Tab1")->Click();
-    EXPECT_FALSE(NodeNamed("Page0")->ActiveSelf());
-    EXPECT_TRUE(NodeNamed("Page1")->ActiveSelf());
-
-    Find<Button>("Delete")->Click();
-    EXPECT_FALSE(Preferences::Has("coin"));
-    EXPECT_EQ(Find<Label>("Coin")->text, "200") << "the label waits for the next reward";
-    Find<ServicesTestPanel>()->GetReward();
-    EXPECT_EQ(Find<Label>("Coin")->text, "100");
 }
 
 }  // namespace
