@@ -176,6 +176,22 @@ TEST_F(GuidanceTest, AListedEventChecksAndADelayedStepIsAskedAgainWhenItIsDue) {
     EXPECT_TRUE(AllIsFree()) << "no longer wanted when it was due";
 }
 
+TEST_F(GuidanceTest, APopupChangeLetsGoOfTheStepAndTheNextFrameTakesItUpIfAsked) {
+    for (const bool checkOnPopupChanged : {false, true}) {
+        Configure("Guidance",
+                  fmt::format(R"({{"TutorialController": {{"checkOnPopupChanged": {}}}}})", checkOnPopupChanged));
+        Restart();
+        Open();
+        Tutorial().CheckTut();
+        RunFrames();
+        ASSERT_TRUE(OnlyTappable("Shop"));
+        SubjectController::PopupChanged().Publish(true);
+        EXPECT_TRUE(AllIsFree()) << checkOnPopupChanged;
+        RunFrames(2);
+        EXPECT_EQ(OnlyTappable("Shop"), checkOnPopupChanged);
+    }
+}
+
 TEST_F(GuidanceTest, ADelayedFocusHoldsAllInputUntilItOpens) {
     Open();
     int clicks = 0;
