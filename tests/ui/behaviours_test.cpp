@@ -1,5 +1,7 @@
 #include "core/pools/pool_manager.h"
 #include "engine/audio/audio_source.h"
+#include "engine/reflect/json.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/render/renderers/particle_system.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
@@ -7,6 +9,7 @@
 #include "support/engine/vector_matchers.h"
 #include "support/framework/framework_test.h"
 #include "ui/behaviours/hit_views.h"
+#include "ui/behaviours/material_setter.h"
 #include "ui/behaviours/rent_effect_script.h"
 #include "ui/behaviours/rotators.h"
 
@@ -133,6 +136,34 @@ TEST_F(BehavioursTest, AMaterialSetterWritesWhenItRegisters) {
     const auto node = With(R"("MeshRenderer": {}, "MaterialSetter": {"meshRenderer": ".", "propertyName": "wind",
         "condition": {"dataType": "Vector2", "valueFloat": 1, "valueFloat2": 2, "valueFloat3": 3}})");
     EXPECT_THAT(node->GetComponent<Renderer>()->material->GetVector("wind"), IsAbout(Vec4(1, 2, 0, 0)));
+}
+
+TEST_F(BehavioursTest, AMaterialSetterWritesEachKindAndOnlyIntegersToTheSharedMaterial) {
+    const auto node = With(R"("MeshRenderer": {"material": {}}, "MaterialSetter": {"meshRenderer": ".",
+        "setOnRegister": false, "sharedMaterial": true})");
+    MaterialSetter& setter = *node->GetComponent<MaterialSetter>();
+    Renderer& renderer = *node->GetComponent<Renderer>();
+    const Ref<MeshRenderer> neighbour = Make<MeshRenderer>();
+    neighbour->material = renderer.material;
+    const struct {
+        const char* condition;
+        Vec4 written;
+        bool shared;
+    } cases[] = {
+        {R"({"dataType": "Int", "valueInt": 3})", {3, 0, 0, 0}, true},
+        {R"({"dataType": "Float", "valueFloat": 0.5})", {0.5f, 0, 0, 0}, false},
+        {R"({"dataType": "Boolean", "valueBool": true})", {1, 0, 0, 0}, false},
+        {R"({"dataType": "Vector3", "valueFloat": 1, "valueFloat2": 2, "valueFloat3": 3})", {1, 2, 3, 0}, false},
+        {R"({"dataType": "Point", "valueInt": 4})", {0, 0, 0, 0}, false}};
+    int property = 0;
+    for (const auto& [condition, written, shared] : cases) {
+        setter.propertyName = "p" + std::to_string(++property);
+        OverwriteFromJson(setter.condition, condition);
+        setter.Apply();
+        EXPECT_THAT(renderer.material->GetVector(setter.propertyName), IsAbout(written)) << condition;
+        EXPECT_THAT(neighbour->material->GetVector(setter.propertyName), IsAbout(shared ? written : Vec4(0)))
+            << condition;
+    }
 }
 
 TEST_F(BehavioursTest, TheInputFilterKeepsLettersDigitsAndSpaces) {

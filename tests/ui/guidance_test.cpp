@@ -1,9 +1,12 @@
+#include "core/events/subject_controller.h"
 #include "core/saves/reactive_player_data.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/event_system.h"
 #include "game/flow/dummy_base_game_controller.h"
 #include "support/framework/framework_test.h"
+#include "ui/guidance/focus_ui.h"
+#include "ui/guidance/hollow_screen_by_position.h"
 #include "ui/guidance/navigation.h"
 #include "ui/guidance/tutorial_button.h"
 #include "ui/guidance/tutorial_controller.h"
@@ -150,6 +153,86 @@ TEST_F(GuidanceTest, AGuideLeadsFromSpotToSpotOnce) {
     Open();
     EXPECT_THAT(PlayerData().navigationChecker, testing::ElementsAre(7));
     EXPECT_TRUE(AllIsFree());
+}
+
+TEST_F(GuidanceTest, AListedEventChecksAndADelayedStepIsAskedAgainWhenItIsDue) {
+    Configure("Guidance", R"({"TutorialController": {"checkOnEvent": ["Win"]}})");
+    Open();
+    Find<TutorialButton>("Shop")->delayToStart = 1;
+    SubjectController::OnGameMainEvent().Publish(GameMainEvent::Lose);
+    RunSeconds(1.2f);
+    EXPECT_TRUE(AllIsFree()) << "not a listed event";
+
+    SubjectController::OnGameMainEvent().Publish(GameMainEvent::Win);
+    RunSeconds(0.9f);
+    EXPECT_TRUE(AllIsFree()) << "not yet due";
+    RunSeconds(0.3f);
+    EXPECT_TRUE(OnlyTappable("Shop"));
+
+    Tutorial().FocusButton(nullptr);
+    Tutorial().CheckTut();
+    Find<TeachingController>()->skipped = 1;
+    RunSeconds(1.2f);
+    EXPECT_TRUE(AllIsFree()) << "no longer wanted when it was due";
+}
+
+TEST_F(GuidanceTest, APopupChangeLetsGoOfTheStepAndTheNextFrameTakesItUpIfAsked) {
+    for (const bool checkOnPopupChanged : {false, true}) {
+        Configure("Guidance",
+                  fmt::format(R"({{"TutorialController": {{"checkOnPopupChanged": {}}}}})", checkOnPopupChanged));
+        Restart();
+        Open();
+        Tutorial().CheckTut();
+        RunFrames();
+        ASSERT_TRUE(OnlyTappable("Shop"));
+        SubjectController::PopupChanged().Publish(true);
+        EXPECT_TRUE(AllIsFree()) << checkOnPopupChanged;
+        RunFrames(2);
+        EXPECT_EQ(OnlyTappable("Shop"), checkOnPopupChanged);
+    }
+}
+
+TEST_F(GuidanceTest, ADelayedFocusHoldsAllInputUntilItOpens) {
+    Open();
+    int clicks = 0;
+    Find<Button>("Shop")->Clicked.Subscribe([&] { ++clicks; });
+    Find<FocusUI>()->StartAction(*Find<Button>("Shop"), Vec2(0), 1, 0.5f);
+    RunSeconds(0.4f);
+    EXPECT_FALSE(CanTap("Shop") || CanTap("Gift"));
+    TapOn("Shop");
+    EXPECT_EQ(clicks, 0);
+    RunSeconds(1);
+    EXPECT_FALSE(CanTap("Gift"));
+    TapOn("Shop");
+    EXPECT_EQ(clicks, 1) << "through the hole";
+}
+
+TEST_F(GuidanceTest, TheHollowsBandsFrameItsBlockAndCloseOverIt) {
+    const Ref<Node> node = Load(R"({"name": "Hollow",
+        "components": {"HollowScreenByPosition": {"Point": [3, 1], "AddCol": 2, "AddRow": 1, "Outer": 0.25,
+            "SpriteSize": 50, "Top": "Top", "Bottom": "Bottom", "Left": "Left", "Right": "Right"}},
+        "children": [{"name": "Top", "scale": [1, 4, 1]}, {"name": "Bottom", "scale": [1, 4, 1]}, {"name": "Left"},
+                     {"name": "Right"}]})");
+    HollowScreenByPosition& hollow = *node->GetComponent<HollowScreenByPosition>();
+    const auto band = [&](const char* name) { return node->Find(name)->LocalPosition(); };
+
+    // The block is three cells wide and two high, from (-0.5, -0.5) to (2.5, 1.5) around its first cell's middle.
+    hollow.Show();
+    EXPECT_EQ(node->LocalPosition(), Point(3, 1).GetPos()) << "on its first cell";
+    EXPECT_EQ(band("Bottom"), Vec3(1.5f, -0.25f, 0));
+    EXPECT_EQ(band("Top"), Vec3(1.5f, 1.25f, 0));
+    EXPECT_EQ(band("Left"), Vec3(-0.25f, 0.5f, 0));
+    EXPECT_EQ(band("Right"), Vec3(2.25f, 0.5f, 0));
+    EXPECT_EQ(node->Find("Top")->LocalScale(), Vec3(6, 4, 0)) << "a picture of 50 pixels stretched over three cells";
+
+    hollow.Black();
+    EXPECT_EQ(node->LocalPosition(), Vec3(0));
+    EXPECT_EQ(band("Left"), Vec3(0));
+    EXPECT_EQ(node->Find("Bottom")->LocalScale(), Vec3(0, 4, 0));
+
+    hollow.SpriteSize = 0;
+    hollow.Show();
+    EXPECT_EQ(node->Find("Top")->LocalScale().x, 0) << "no picture, no band";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "core/events/subject_controller.h"
 #include "core/saves/reactive_player_daily_data.h"
+#include "engine/render/camera.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/label.h"
 #include "support/framework/framework_test.h"
 #include "ui/notifications/notify_checker.h"
@@ -92,6 +94,31 @@ TEST_F(WidgetTest, RectanglesArePlacedOverTheWorldAndAlongOneAxis) {
     Find<RectPosCopyFromWorld>()->OnChanged(true);
     EXPECT_NEAR(NodeNamed("Slider")->AnchoredPosition().x, 202, 0.01f);
     EXPECT_EQ(NodeNamed("Slider")->AnchoredPosition().y, -300);
+}
+
+TEST_F(WidgetTest, AWorldObjectFollowsItsCanvasMarkerOnItsAxesForAWhile) {
+    AddNode("Ui", R"({"name": "Marker", "position": [100, 200], "components": {"Image": {},
+        "CanvasPositionCopyToWorld": {"rectTransform": ".", "copyTo": "/Root/Ball", "copy": [true, false, true],
+            "keepUpdateOnStartUntil": 0.5}}})");
+    AddNode("Root", R"({"name": "Ball", "position": [0, -7, 3]})");
+    Boot();
+    EXPECT_FALSE(Find<Image>("Marker")) << "the marker is not drawn";
+    const Ref<Node> marker = NodeNamed("Marker");
+    const Ref<Node> ball = NodeNamed("Ball");
+    marker->SetAnchoredPosition({-50, 80});
+    RunFrames();
+    EXPECT_EQ(ball->Position(), Vec3(marker->Position().x, -7, marker->Position().z));
+
+    RunSeconds(0.6f);
+    const Vec3 settled = ball->Position();
+    marker->SetAnchoredPosition({70, 80});
+    RunFrames();
+    EXPECT_EQ(ball->Position(), settled) << "it followed only at the start";
+
+    Find<CanvasPositionCopyToWorld>()->persispectiveCam = Make<Camera>();
+    Find<CanvasPositionCopyToWorld>()->SetPos();
+    EXPECT_EQ(ball->Position(), settled);
+    EXPECT_EQ(Log::CountOf("not handler"), 1);
 }
 
 }  // namespace

@@ -64,5 +64,22 @@ TEST_F(BindingCoreTest, AToggleForwardsTheRawValueEvenWhenReversedOrDisabled) {
     EXPECT_THAT(Toggled("B"), ElementsAre(false, true));
 }
 
+TEST_F(BindingCoreTest, AToggleReplaysItsSceneValueOnEnableAndFeedsItsSiblingsOneWay) {
+    const auto node = Load(R"({"name": "A", "components": {"ToggleProbe": {"reloadOnEnable": true, "toggle": true},
+        "ToggleProbe#2": {"others": ["."]}}})");
+    const auto toggles = node->GetComponents<ToggleProbe>();
+    ASSERT_EQ(toggles.size(), 2u);
+    toggles[0]->OnChanged(false);
+    ShowAgain(node);
+    EXPECT_THAT(std::exchange(toggles[0]->seen, {}), ElementsAre(true, false, true)) << "nothing stores a push";
+
+    toggles[0]->LoadOther();
+    EXPECT_THAT(toggles[1]->others, IsEmpty());
+    toggles[0]->OnChanged(true);
+    toggles[1]->OnChanged(false);
+    EXPECT_THAT(toggles[0]->seen, ElementsAre(true));
+    EXPECT_THAT(toggles[1]->seen, ElementsAre(true, false));
+}
+
 }  // namespace
 }  // namespace Orvik

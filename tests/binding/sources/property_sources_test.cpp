@@ -4,10 +4,14 @@
 #include "binding/sources/index_property_source_retriever.h"
 #include "binding/sources/property_writers.h"
 #include "core/events/subject_controller.h"
+#include "core/kernel/root_view.h"
+#include "core/saves/reactive_player_daily_data.h"
 #include "core/saves/reactive_player_data.h"
+#include "core/saves/reactive_player_weekly_data.h"
 #include "core/saves/session_data.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/label.h"
+#include "game/flow/base_game_controller.h"
 
 namespace Orvik {
 namespace {
@@ -79,6 +83,38 @@ TEST_F(PropertySourcesTest, ANegativeValueIsNeitherOnNorOff) {
     EXPECT_FALSE(Shown("Off") || Shown("On"));
     EXPECT_TRUE(Toggled("On").back());
     EXPECT_FALSE(Toggled("Off").back());
+}
+
+TEST_F(PropertySourcesTest, EachSelectorFollowsTheValueItNames) {
+    using App = BaseFrameworkView;
+    const struct {
+        const char* fields;
+        std::function<Reactive<int>&()> value;
+    } cases[] = {{R"("dataEnum": "RootView", "propertyName": "gameState")", []() -> auto& { return Root().gameState; }},
+                 {R"("dataEnum": "GameState")", []() -> auto& { return App::BaseGameController().gameState; }},
+                 {R"("dataEnum": "SessionDataByName", "propertyName": "combo")",
+                  []() -> auto& { return App::SessionData().combo; }},
+                 {R"("dataEnum": "WaveDataByName", "propertyName": "currentScore")",
+                  []() -> auto& { return App::WaveData().currentScore; }},
+                 {R"("dataEnum": "GameSaveProperty", "customPropertyEnum": 0)",
+                  []() -> auto& { return App::BaseGameController().GetGameSaveProperty(0); }},
+                 {R"("dataEnum": "CustomDailyDataProperty", "customPropertyEnum": 2)",
+                  []() -> auto& { return App::DailyData().GetCustomProperty(2); }},
+                 {R"("dataEnum": "CustomWeeklyDataProperty", "customPropertyEnum": 2)",
+                  []() -> auto& { return App::WeeklyData().GetCustomProperty(2); }},
+                 {R"("dataEnum": "CustomWaveDataProperty", "customPropertyEnum": 3)",
+                  []() -> auto& { return App::WaveData().GetCustomProperty(3); }},
+                 {R"("dataEnum": "View", "view": ":StockView", "propertyName": "stock")",
+                  []() -> auto& { return Find<StockView>()->stock; }}};
+    for (const auto& [fields, value] : cases) {
+        const Ref<Node> node = Load(fmt::format(R"({{"components": {{"IndexProbe": {{}}, "StockView": {{}},
+            "IndexPropertySourceRetriever": {{{}, "bindings": ["."]}}}}}})",
+                                                fields));
+        value().Set(7);
+        EXPECT_EQ(node->GetComponent<IndexProbe>()->seen.back(), 7) << fields;
+        node->Destroy();
+        RunFrames();
+    }
 }
 
 TEST_F(PropertySourcesTest, TwoClonesOfATemplateDoNotAffectEachOther) {

@@ -5,6 +5,8 @@
 #include "binding/values/product_retrievers.h"
 #include "binding/values/valid_scripts.h"
 #include "core/saves/reactive_player_data.h"
+#include "core/saves/session_data.h"
+#include "game/flow/base_game_controller.h"
 #include "ui/screens/screen_root.h"
 
 namespace Orvik {
@@ -27,6 +29,38 @@ TEST_F(ValueRetrieversTest, AnItemReadsItsPlaceAndTakesOneOfItsTwoAdjustments) {
     EXPECT_THAT(retriever->GetArrayInt(2), ElementsAre(3));
     EXPECT_THROW(retriever->Item(4), std::out_of_range);
     EXPECT_EQ(Find<IntValueRetrieverDummy>()->Product().amount, 10);
+}
+
+TEST_F(ValueRetrieversTest, MembersAreReadByNameFromTheViewTheControllerTheRootAndTheSettings) {
+    SetGameSetting(R"({"sharedSetting": [4, 8, 15], "existEvents": [2, 3]})");
+    Reboot();
+    BaseFrameworkView::BaseGameController().musicOnGameEnd = 6;
+    BaseFrameworkView::SessionData().GetCustomProperty(2).Set(12);
+    Load(R"([{"name": "Source", "components": {"IntValueRetrieverDummy": {"values": [5, 6]},
+        "BooleanValueRetrieverCompareLevelRemote": {"levelValid": 9}}},
+        {"name": "A", "components": {"IntValueRetriever": {"items": [
+            {"dataEnum": "View", "view": "/Source:BooleanValueRetrieverCompareLevelRemote", "propertyName": "levelValid"},
+            {"dataEnum": "View", "view": "/Source:IntValueRetrieverDummy", "propertyName": "values"},
+            {"dataEnum": "GameController", "propertyName": "musicOnGameEnd", "adjust": 1},
+            {"dataEnum": "RootView", "propertyName": "nothing"},
+            {"dataEnum": "GameSetting", "propertyName": "existEvents"},
+            {"dataEnum": "GameSettingSharedData", "keyAndAdjust": [2, 1]}]},
+        "IntValueRetrieverSessionData": {"keys": [2, 3]}}}])");
+    const auto retriever = Find<IntValueRetriever>();
+    EXPECT_EQ(retriever->Item(0), 9);
+    EXPECT_EQ(retriever->Item(2), 7);
+    EXPECT_EQ(retriever->Item(3), std::numeric_limits<int>::min());
+    EXPECT_EQ(Log::CountOf("not foundnothing in"), 1);
+    EXPECT_EQ(retriever->Item(5), 16);
+    EXPECT_THAT(retriever->GetArrayInt(1), ElementsAre(5, 6));
+    EXPECT_THAT(retriever->GetArrayInt(4), ElementsAre(2, 3));
+    EXPECT_THAT(retriever->GetArrayInt(5), ElementsAre(4, 8, 15));
+    EXPECT_THAT(retriever->GetArrayInt(3), testing::IsEmpty());
+    EXPECT_THROW(retriever->GetArrayInt(0), CastError) << "a number is no list";
+    EXPECT_THAT(Find<IntValueRetrieverSessionData>()->Values(), ElementsAre(12, 0));
+
+    retriever->items[5].keyAndAdjust.value = 3;
+    EXPECT_THROW(retriever->Item(5), std::out_of_range);
 }
 
 TEST_F(ValueRetrieversTest, SharedDataIsShownOnEnableUnlessAStandByValueReplacesIt) {

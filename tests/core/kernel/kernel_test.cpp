@@ -1,8 +1,10 @@
 #include <fstream>
 
+#include "core/saves/reactive_player_data.h"
 #include "core/views/kernel_loaded_view.h"
 #include "sdk/analytics/fire_base_controller.h"
 #include "sdk/analytics/records/level_logs.h"
+#include "sdk/services_test.h"
 #include "support/framework/framework_test.h"
 
 namespace Orvik {
@@ -178,6 +180,27 @@ TEST_F(KernelTest, TheDeviceIsClassedByItsMemory) {
         Reboot();
         EXPECT_EQ(Kernel::segment(), segment) << megabytes;
     }
+}
+
+TEST_F(KernelTest, TutorialsAndInterstitialsAreLoggedToBothBackEnds) {
+    Boot();
+    StartServices();
+    PlayerData().currentLevel.Set(4);
+    Platform::EventJournal::Current().ForgetRecent();
+    Kernel::LogStartTutorial(2);
+    Kernel::LogFinishTutorial(2);
+    Kernel::LogStartTutorial(-1);
+    Kernel::LogFinishTutorial(-1);
+    Kernel::LogInterstitial("menu");
+    RunSeconds(0.5f);
+    EXPECT_THAT(RecentEvents(), ElementsAre("start_tutorial_2 {}", "finish_tutorial_2 {}", "start_tutorial {}",
+                                            "af:start_tutorial {}", "finish_tutorial {}", "af:finish_tutorial {}",
+                                            R"(show_interstitial {"placement":"menu","level":4,"mode":"classic"})",
+                                            R"(af:af_ad_view {"placement":"menu","level":null,"mode":"classic",)"
+                                            R"("af_adrev_ad_type":"show_interstitial"})",
+                                            "af:show_interstitial {}"))
+        << "attribution hears of the tutorial only as a whole, and of text values only";
+    EXPECT_EQ(Log::CountOf("LogFinishTutorial"), 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/pools/world_to_canvas_pool_item.h"
 #include "core/saves/reactive_player_data.h"
 #include "support/framework/framework_test.h"
+#include "ui/placement/canvas_pool_items.h"
 
 namespace Orvik {
 namespace {
@@ -131,6 +132,48 @@ TEST_F(PoolTest, ACanvasItemClaimsItsParameterUnlessItIsReturnedFirst) {
     coins.Rent()->SetParameter(PointParameter(0, 0, 7));
     RunSeconds(1);
     EXPECT_EQ(PlayerData().gold.Value(), 7);
+}
+
+TEST_F(PoolTest, ACanvasItemThatWaitsForItsAnimationClaimsWhenItEndsAndOnlyForItsRental) {
+    const Ref<Node> coin = Load(R"({"name": "Coin", "active": false, "components": {
+        "WorldToCanvasPoolItem": {"handlers": ["."], "anims": ["."], "animateOnRent": true,
+            "startActionWhen": "WhenFinishAnim"},
+        "RxAnimator": {"scaleIn": {"active": true, "value": [0, 0, 0], "time": 1, "ease": "Linear"}},
+        "ParamaterHandler_ClaimProduct": {"product": {"quantity": "Gold"}}}})");
+    Pool<WorldToCanvasPoolItem> coins(coin->GetComponent<WorldToCanvasPoolItem>(), shelf);
+    coins.Rent()->SetParameter(PointParameter(0, 0, 7));
+    RunSeconds(0.9f);
+    EXPECT_EQ(PlayerData().gold.Value(), 0);
+    RunSeconds(0.2f);
+    EXPECT_EQ(PlayerData().gold.Value(), 7);
+
+    const auto early = coins.Rent();
+    early->SetParameter(PointParameter(0, 0, 100));
+    RunSeconds(0.5f);
+    early->Return();
+    coins.Rent()->SetParameter(PointParameter(0, 0, 3));
+    RunSeconds(2);
+    EXPECT_EQ(PlayerData().gold.Value(), 10) << "the returned coin claims nothing";
+}
+
+TEST_F(PoolTest, AMarkReturnsItselfOnlyAfterItsOwnRentalsTime) {
+    const Ref<Node> mark = Load(R"({"name": "Mark", "active": false, "components": {
+        "BindFromWorldToCanvasComponent": {"returnAfter": 1}}})");
+    Pool<BindFromWorldToCanvasComponent> marks(mark->GetComponent<BindFromWorldToCanvasComponent>(), shelf);
+    const auto first = marks.Rent();
+    RunSeconds(0.6f);
+    first->Return();
+    const auto second = marks.Rent();
+    ASSERT_EQ(first, second);
+    RunSeconds(0.6f);
+    EXPECT_FALSE(second->IsUnused()) << "the first rental's timer went with it";
+    RunSeconds(0.5f);
+    EXPECT_TRUE(second->IsUnused());
+
+    second->returnAfter = 0.1f;
+    const auto kept = marks.Rent();
+    RunSeconds(2);
+    EXPECT_FALSE(kept->IsUnused());
 }
 
 }  // namespace

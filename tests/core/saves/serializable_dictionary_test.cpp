@@ -26,6 +26,23 @@ TEST_F(SerializableDictionaryTest, OnlyNumberMapsKeepQuietAboutAnUnchangedValue)
     EXPECT_EQ(counts.Max(), -1);
 }
 
+TEST_F(SerializableDictionaryTest, ACurrentValueIsAnnouncedWhenItChangesAndAFloatOneOnlyMovesBeyondItsTolerance) {
+    IntegerSerializableDictionary counts;
+    std::vector<int> announced;
+    counts.CurrentUpdated.Subscribe([&](int value) { announced.push_back(value); });
+    for (const int value : {3, 3, 0}) counts.SetCurrent(value);
+    EXPECT_THAT(announced, ElementsAre(3, 0));
+
+    FloatSerializableDictionary weights;
+    weights.Set(1, 0.5f);
+    weights.Set(4, 2.25f);
+    EXPECT_EQ(weights.CountValue(), 2.75f);
+    for (const auto& [value, kept] : {std::pair{1.0f, 1.0f}, {1.0005f, 1.0f}, {1.002f, 1.002f}}) {
+        weights.SetCurrent(value);
+        EXPECT_EQ(weights.Current(), kept) << value;
+    }
+}
+
 TEST_F(SerializableDictionaryTest, IsSavedAsParallelLists) {
     IntegerSerializableDictionary counts(5, 3);
     counts.Set(7, 1);

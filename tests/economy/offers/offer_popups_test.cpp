@@ -2,6 +2,7 @@
 #include "economy/offers/popup_offer.h"
 #include "economy/offers/popup_pack.h"
 #include "economy/shop/shop_test.h"
+#include "game/flow/base_game_controller.h"
 #include "sdk/ads/ads_manager.h"
 #include "ui/screens/stock_screens.h"
 
@@ -134,6 +135,31 @@ TEST_F(PackTest, TheFirstHomeScreenProposesAPackThatCanStillBeBought) {
     Reboot();
     AdsManager::SetNoAds(true);
     EXPECT_EQ(GoHomeAt(5), "Medals");
+}
+
+TEST_F(PackTest, AfterAGameStartsTheFirstPackThatFitsComesUpWhenItsDelayIsOver) {
+    SetGameSetting(R"({"packShowAfterInitGame": [
+        {"key": 0, "levelConditionCheck": {"condition": "AfterLevel", "value": 2}, "delayCheck": 1},
+        {"key": 2, "levelConditionCheck": {"condition": "AfterLevel", "value": 100}, "delayCheck": 1}]})");
+    const struct {
+        int level;
+        bool noAds;
+        const char* pack;
+    } cases[] = {{1, false, "NoAds"}, {5, false, "Medals"}, {1, true, "Medals"}};
+    for (const auto& [level, noAds, pack] : cases) {
+        Reboot();
+        AdsManager::SetNoAds(noAds);
+        PlayerData().currentLevel.Set(level);
+        BaseFrameworkView::BaseGameController().AfterInitGame();
+        RunSeconds(0.9f);
+        EXPECT_EQ(TopPopup(), "") << level << noAds;
+        RunSeconds(0.2f);
+        EXPECT_EQ(IsVisible("NoAds")    ? "NoAds"
+                  : IsVisible("Medals") ? "Medals"
+                                        : "",
+                  std::string(pack))
+            << level << noAds;
+    }
 }
 
 }  // namespace

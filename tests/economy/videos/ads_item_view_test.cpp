@@ -1,5 +1,6 @@
 #include "economy/videos/ads_item_view.h"
 
+#include "animation/tweens/rx_tween_script.h"
 #include "core/saves/reactive_player_data.h"
 #include "economy/rewards/show_reward_input.h"
 #include "economy/videos/ads_item_view_wheel_multiple.h"
@@ -142,6 +143,27 @@ TEST_F(VideoButton, TheWheelMultipliesByVideoAndGivesThePlainRewardOnceForADoubl
     WatchToTheEnd();
     EXPECT_EQ(Gold(), 200);
     EXPECT_EQ(PlayerData().adsRewardTaken[0], 2);
+}
+
+TEST_F(VideoButton, TheWheelPaysTheMultipleWhereItsIndicatorWasStoppedByTheWatchButton) {
+    AddNode("Ui", R"({"name": "Arrow", "components": {"RxTweenScript_MultipleIndicator": {"startOnEnable": true,
+        "fromT": 0, "time": 1, "delay": 0, "data": [[2, 0, 0.5], [5, 0.5, 1]]}}})");
+    Start(R"("key": 0)", R"({"indicator": "/Ui/Arrow"})", "AdsItemView_WheelMultiple");
+    const RxTweenScript_MultipleIndicator& arrow = *Find<RxTweenScript_MultipleIndicator>();
+    const float swinging = arrow.lastT;
+    RunSeconds(0.3f);
+    EXPECT_NE(arrow.lastT, swinging);
+
+    Press("Watch");
+    const float stopped = arrow.lastT;
+    const int multiple = arrow.GetMultiple();
+    RunSeconds(0.7f);
+    EXPECT_EQ(arrow.lastT, stopped);
+    ASSERT_THAT(multiple, testing::AnyOf(2, 5));
+    Press("Claim");
+    EXPECT_EQ(Gold(), 50 * multiple);
+    RunSeconds(0.7f);
+    EXPECT_EQ(arrow.lastT, stopped);
 }
 
 TEST_F(VideoButton, ARewardPopupIsFollowedByItsInterstitialUnlessItsVideoWasWatched) {

@@ -1,5 +1,6 @@
 #include "engine/device/system.h"
 
+#include "engine/device/language.h"
 #include "engine/storage/preferences.h"
 #include "support/engine/world_test.h"
 
@@ -40,6 +41,21 @@ TEST_F(SystemTest, TheDeviceIdBelongsToTheInstallation) {
     world.reset();
     world = std::make_unique<World>(options);
     EXPECT_EQ(System::DeviceId(), id);
+}
+
+TEST(LanguageTest, ALocaleIsKnownByItsLanguagePart) {
+    using enum Language;
+    for (const auto& [code, language] : {std::pair{"en", English},
+                                         {"pt_BR", Portuguese},
+                                         {"zh-Hans", Chinese},
+                                         {"uk.UTF-8", Ukrainian},
+                                         {"vi", Vietnamese},
+                                         {"C", Unknown},
+                                         {"", Unknown},
+                                         {"english", Unknown},
+                                         {"e", Unknown}}) {
+        EXPECT_EQ(LanguageOfCode(code), language) << code;
+    }
 }
 
 TEST(FramePacingTest, FramesNeverOutrunTheDisplay) {

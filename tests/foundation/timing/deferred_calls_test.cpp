@@ -1,5 +1,6 @@
 #include "foundation/timing/deferred_calls.h"
 
+#include "foundation/timing/component_timers.h"
 #include "support/engine/world_test.h"
 
 namespace Orvik::OrvikExtensions {
@@ -25,6 +26,22 @@ TEST_F(DeferredCallsTest, TimersWhoseHandlesWereDroppedFireOnceOnTheirOwnClocks)
     EXPECT_THAT(frames, ElementsAre());
     RunSeconds(3);
     EXPECT_THAT(frames, ElementsAre(1, 30, 60));
+}
+
+TEST_F(DeferredCallsTest, AComponentsInvokesRunInItsGameTimeAndStopWhenItIsDisabled) {
+    const Ref<Node> node = Node::Create("Owner");
+    Component& owner = *node->AddComponent<Component>();
+    ComponentTimerExtensions::Invoke(owner, Note(), 0.5f);
+    ComponentTimerExtensions::InvokeRepeating(owner, Note(), 1);
+    RunSeconds(2.1f);
+    EXPECT_THAT(frames, ElementsAre(30, 60, 120));
+
+    ComponentTimerExtensions::Invoke(owner, Note(), 0.5f);
+    node->SetActive(false);
+    RunSeconds(2);
+    node->SetActive(true);
+    RunSeconds(2);
+    EXPECT_THAT(frames, ElementsAre(30, 60, 120)) << "routines end with the disabling";
 }
 
 TEST_F(DeferredCallsTest, TheNextFrameIsTheNextEvenAtTimeScaleZero) {

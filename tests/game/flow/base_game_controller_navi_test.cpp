@@ -1,6 +1,7 @@
 #include "game/flow/tally_game.h"
 #include "sdk/ads/ads_manager.h"
 #include "sdk/ads/empty_ads_instances.h"
+#include "ui/dialogs/dialog_ad_break.h"
 
 namespace Tally {
 
@@ -68,6 +69,22 @@ TEST_F(PlayClockTest, AnAdBreakIsDueAfterItsGapButNotForWhoeverBoughtNoAds) {
     AdsManager::SetNoAds(true);
     RunSeconds(22);
     EXPECT_EQ(AdBreaks(), 1);
+}
+
+TEST_F(PlayClockTest, ADueAdBreakOpensItsDialogAndTheGapStartsAgain) {
+    Configure("Ads", R"({"AlwaysReadyAds": {}})");
+    AddNode("Dialogs", R"({"name": "Break", "components": {"DialogAdBreak": {"waitTime": 1}}})");
+    Play();
+    const Ref<Node> dialog = NodeNamed("Break");
+    RunSeconds(19.5f);
+    EXPECT_FALSE(dialog->ActiveSelf());
+    RunSeconds(1);
+    EXPECT_TRUE(dialog->ActiveSelf());
+    EXPECT_EQ(AdBreaks(), 0);
+
+    Find<DialogAdBreak>()->Close();
+    RunSeconds(5);
+    EXPECT_FALSE(dialog->ActiveSelf()) << "not again before its gap";
 }
 
 }  // namespace

@@ -216,5 +216,40 @@ TEST_F(GameControllerTest, AtHomeWithoutItsDialogTheNavigationIsNeitherShownNorM
     EXPECT_EQ(shown.Value(), 0);
 }
 
+TEST_F(GameControllerTest, TheJigsawGuideWaitsForANewcomersFirstGameAndIsMarkedForOthers) {
+    StartAtHome();
+    const int jigsaw = KeyOf(NavigationEnum::PlayJigsaw);
+    ReactivePlayerData& player = PlayerData();
+    const struct {
+        const char* name;
+        int days;
+        int started;  // level starts counted so far
+        int playTimes;
+        bool answer;
+        bool marked;
+    } cases[] = {{"a newcomer who has not played", 2, 0, 0, false, false},
+                 {"a newcomer who has played", 2, 0, 1, true, false},
+                 {"a player of three days", 3, 0, 1, false, true},
+                 {"a player who has started a level", 0, 1, 1, false, true}};
+    for (const auto& [name, days, started, playTimes, answer, marked] : cases) {
+        player.navigationChecker.clear();
+        player.levelProgress.ClearDict();
+        if (started) player.levelProgress.Add(0, started);
+        player.days = days;
+        player.playTimes = playTimes;
+        EXPECT_EQ(Game().CheckNavigation(jigsaw, false), answer) << name;
+        EXPECT_EQ(std::ranges::count(player.navigationChecker, jigsaw), marked ? 1 : 0) << name;
+        if (marked) EXPECT_FALSE(Game().CheckNavigation(jigsaw, false)) << name << ", asked again";
+    }
+
+    LeaveHome();
+    player.navigationChecker.clear();
+    player.days = 2;
+    player.levelProgress.ClearDict();
+    EXPECT_FALSE(Game().CheckNavigation(jigsaw, false)) << "away from home";
+    EXPECT_TRUE(Game().CheckNavigation(jigsaw, true)) << "away from home, when the screen does not matter";
+    EXPECT_FALSE(Game().CheckNavigation(KeyOf(NavigationEnum::None), true));
+}
+
 }  // namespace
 }  // namespace Brannoc

@@ -82,6 +82,26 @@ TEST_F(FireBaseControllerTest, RevenueReachesBothBackEndsAndTheLifetimeSum) {
     EXPECT_THAT(Sent("kx_ltv_iaa", Channel::user), ElementsAre(R"({"value":"1.75"})"));
 }
 
+TEST_F(FireBaseControllerTest, TheStandardEventsCarryTheirStandardParameters) {
+    Start();
+    FireBaseController& analytics = AnalyticsService();
+    analytics.SetScreenView("home", "HomeScreen");
+    analytics.EventEarnVirtualCurrency("gold", 5, "shop");
+    analytics.EventSpendVirtualCurrency("hint", 3, "gem", "board");
+    analytics.LogEvent("speed", "value", 1.5f);
+    analytics.SetUserLevel(4, "classic");
+    analytics.LogCrash("a line");
+    RunFrames();
+    EXPECT_THAT(Events(), ElementsAre(R"(screen_view {"screen_name":"home","screen_class":"HomeScreen"})",
+                                      R"(earn_virtual_currency {"value":5,"virtual_currency_name":"gold",)"
+                                      R"("placement":"shop"})",
+                                      R"(spend_virtual_currency {"item_name":"hint","value":3,)"
+                                      R"("virtual_currency_name":"gem","placement":"board"})",
+                                      R"(speed {"value":1.5})"));
+    EXPECT_THAT(Sent("level", Channel::user), ElementsAre(R"({"value":"4"})"));
+    EXPECT_THAT(Sent("log", Channel::crash), ElementsAre(HasSubstr("a line")));
+}
+
 TEST(NetworkNameTest, TheFirstFragmentInTheLastPieceDecides) {
     using Vostrel::VostrelTrackingHelper::GetNetworkName;
     const std::pair<const char*, const char*> cases[] = {
