@@ -111,7 +111,7 @@ TEST_F(BoardViewsTest, RestartingUnderTheWinningRingNeitherWinsNorLeavesItFlying
     ExpectRingsAtRest();
 }
 
-TEST_F(BoardViewsTest, EveryLayoutKeepsItsTubesApartAndClearOfTheEdgesAndTheButtons) {
+TEST_F(BoardViewsTest, EveryLayoutKeepsItsTubesAndRaisedRingsApartAndClearOfTheEdgesAndTheButtons) {
     StartAt(2);
     CameraSetup& layout = *Game().cameraSetup;
     const std::pair<const std::vector<CameraSetupData>*, float> screens[] = {
@@ -123,7 +123,9 @@ TEST_F(BoardViewsTest, EveryLayoutKeepsItsTubesApartAndClearOfTheEdgesAndTheButt
             SCOPED_TRACE(fmt::format("{} tubes at {}", n, aspect));
             const CameraSetupData& data = list->at(n - 1);
             ASSERT_EQ(data.TubeCount(), n);
-            EXPECT_TRUE(data.space.x >= 2.36f && data.space.y >= 5.3f) << "touch boxes overlap";
+            EXPECT_GE(data.space.x, 2.36f) << "touch boxes overlap";
+            // A raised ring reaches 5.02 above its tube, and the foot of the tube above reaches 0.58 below that one.
+            if (data.row1 > 0) EXPECT_GE(data.space.y, 5.02f + 0.58f) << "a raised ring covers the tube above";
             const float pixels = canvas.y / (2 * data.cameraSize);
             for (const Vec3& slot : CameraSetup::GetPositions(data)) {
                 EXPECT_LT((std::abs(slot.x) + 1.04f) * pixels, canvas.x / 2);
