@@ -9,6 +9,7 @@
 namespace Orvik {
 
 ENGINE_REGISTER(ReactivePlayerData);
+ENGINE_REGISTER_ENUMS(BaseCustomTimeTick);
 
 namespace {
 

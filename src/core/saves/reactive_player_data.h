@@ -8,13 +8,17 @@ namespace Orvik {
 
 class ScreenRoot;
 
+/// The time windows that the framework itself keeps; a game may use the others.
+ENGINE_ENUM(BaseCustomTimeTick, CountDownGiveEnergy, CountDownUnlimitedLives, CountDownDoubleReward);
+
 /// The player's lasting state. The run's one record is `BaseFrameworkView::PlayerData()`.
 class ReactivePlayerData : public BaseLoadReactiveData {
 public:
     static constexpr int kEquipKinds = 5;
     static constexpr int kTimeWindows = 10;
-    static constexpr int kUnlimitedEnergyWindow = 1;
-    static constexpr int kDoubleRewardWindow = 2;
+    static constexpr int kEnergyWindow = static_cast<int>(BaseCustomTimeTick::CountDownGiveEnergy);
+    static constexpr int kUnlimitedEnergyWindow = static_cast<int>(BaseCustomTimeTick::CountDownUnlimitedLives);
+    static constexpr int kDoubleRewardWindow = static_cast<int>(BaseCustomTimeTick::CountDownDoubleReward);
 
     /// From 0.
     Reactive<int> currentLevel;

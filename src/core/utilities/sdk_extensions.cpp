@@ -59,10 +59,8 @@ std::string generateKorrinUserID() {
 }
 
 std::string _AutoId() {
-    constexpr std::size_t kLength = 24;
-    constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::string id(kLength, ' ');
-    for (char& character : id) character = kAlphabet[Random::Range(0, Count(kAlphabet))];
+    std::string id(AUTO_ID_LENGTH, ' ');
+    for (char& character : id) character = AUTO_ID_ALPHABET[Random::Range(0, Count(AUTO_ID_ALPHABET))];
     return id;
 }
 

@@ -31,9 +31,12 @@ void SetTestDeviceAdmob(bool remove);
 
 namespace Korrin::Util {
 
+inline constexpr std::string_view AUTO_ID_ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+inline constexpr int AUTO_ID_LENGTH = 24;
+
 /// The time in Unix milliseconds, a dash and an `_AutoId`.
 std::string generateKorrinUserID();
-/// 24 random letters and digits.
+/// `AUTO_ID_LENGTH` characters drawn from `AUTO_ID_ALPHABET`.
 std::string _AutoId();
 
 }  // namespace Korrin::Util

@@ -6,7 +6,7 @@
 namespace Orvik {
 
 struct TimeTickBind {
-    /// Which of the player's time windows.
+    /// Which of the player's time windows; `BaseCustomTimeTick` names the built-in ones.
     int timeTickKey = 0;
     /// Given the seconds left, rounded up.
     IndexBindings bindings;

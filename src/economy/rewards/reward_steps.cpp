@@ -12,12 +12,23 @@ struct HandedOver {
     std::shared_ptr<Trade> trade;
 };
 
+/// Carried out by the game or the system, which save what comes of it: it cannot be written ahead into a save.
+bool IsAction(const Product& product) {
+    return product.quantity == Quantity::GameAction || product.quantity == Quantity::SystemAction ||
+           product.quantity == Quantity::SystemGameAction;
+}
+
 }  // namespace
 
 bool Accept(const std::shared_ptr<Trade>& trade) {
     const bool isSettled = Require(trade).Claimed() || trade->Spent();
     // It refuses, and says why.
     if (!isSettled && !trade->IsAffordable()) return trade->Spend();
+    // So the price is saved in the frame in which the action is carried out, and the presentation only shows it.
+    if (!trade->Claimed() && std::ranges::any_of(trade->Products(), IsAction)) {
+        Grant(*trade);
+        return true;
+    }
     OrvikDataHelper::PreSave(trade);
     return true;
 }

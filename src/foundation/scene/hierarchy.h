@@ -54,9 +54,10 @@ void ReturnAll(Grid<Ref<Item>>& items) {
     }
 }
 
+/// A missing entry is logged and skipped. Returning an item may take it off the list meanwhile.
 template <class Item>
 void ReturnAll(std::vector<Ref<Item>>& items, bool clear = true) {
-    for (const Ref<Item>& item : std::vector(items)) item->Return();
+    ForEachPresent(std::vector(items), [](Item& item) { item.Return(); });
     if (clear) items.clear();
 }
 

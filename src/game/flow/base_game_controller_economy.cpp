@@ -24,7 +24,7 @@
 namespace Orvik {
 namespace {
 
-constexpr int kEnergyWindow = 0;
+constexpr int kEnergyWindow = ReactivePlayerData::kEnergyWindow;
 constexpr int kSecondsPerDay = 86400;
 constexpr int kNoAdsPack = 0;
 

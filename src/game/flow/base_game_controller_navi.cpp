@@ -6,6 +6,7 @@
 #include "core/logging/ui_debug_log.h"
 #include "core/saves/reactive_player_data.h"
 #include "engine/input/input.h"
+#include "engine/object/world.h"
 #include "foundation/scene/cell_finding.h"
 #include "sdk/ads/ads_manager.h"
 #include "sdk/analytics/records/level_logs.h"
@@ -66,7 +67,8 @@ void BaseGameControllerNavi::StartCountDownNavigation() {
 }
 
 void BaseGameControllerNavi::CountSecond() {
-    if (!ValidInput()) return;
+    // The app goes on running in the background, where nobody can play: no ad break may come due there.
+    if (!ValidInput() || !World::Current().IsForeground()) return;
 
     PlayerData().logEachGame.Add(kSecondsPlayed, 1);
     if (!IsInTutorial()) {

@@ -63,13 +63,14 @@ void GameController::ProductGameActionEventHandler(const ProductAction& product)
     throw std::out_of_range(fmt::format("the game has no action {}", product.index));
 }
 
-/// One at a time, so that each can be seen flying to the button.
+/// One at a time, so that each can be seen flying to the button. Each is saved as it comes: an undo that has been
+/// given is the player's, whenever the app dies.
 void GameController::AddUndos(int amount) {
     for (int i = 0; i < amount; ++i) {
-        After(timeSetting.intervalAddUndo * static_cast<float>(i), [isLast = i == amount - 1] {
+        After(timeSetting.intervalAddUndo * static_cast<float>(i), [] {
             GiveUndo();
             SubjectController::OnPointParameterCallBack().Publish({Point(0, 0), KeyOf(GlobalEffectEnum::AddUndo)});
-            if (isLast) PlayerData().Save();
+            PlayerData().Save();
         });
     }
 }

@@ -108,9 +108,8 @@ void BasePurchaser::OnInitialized() {
 }
 
 void BasePurchaser::OnInitializeFailed(StoreStartFailure reason, const std::string& message) {
-    const std::string failed = "Purchaser OnInitialized failed ";
-    UIDebugLog::Log(failed + EnumName(reason), LogType::Service);
-    if (!message.empty()) UIDebugLog::Log(failed + message, LogType::Service);
+    const std::string failed = "Purchaser OnInitialized failed " + EnumName(reason);
+    UIDebugLog::Log(message.empty() ? failed : failed + "\n" + message, LogType::Service);
     SetInitialized(true);
     if (tried_ >= kMaxRetries) return;
     ++tried_;

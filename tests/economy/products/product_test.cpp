@@ -24,6 +24,15 @@ TEST_F(ProductTest, MultiplesTruncateAndSaturate) {
     EXPECT_EQ(three.Multiple(1 << 30).amount, std::numeric_limits<int>::max());
 }
 
+TEST_F(ProductTest, OnlyTheKindsThatAreCountedAreVirtualItems) {
+    for (const Quantity kind : {Quantity::None, Quantity::Gold, Quantity::CustomProperty})
+        EXPECT_TRUE(ClaimedProduct(kind, 1).IsVirtualItem()) << EnumName(kind);
+    for (const Quantity kind : {Quantity::WatchAds, Quantity::Free, Quantity::TutorialSkip})
+        EXPECT_FALSE(ClaimedProduct(kind, 1).IsVirtualItem()) << EnumName(kind);
+    for (const Quantity kind : {Quantity::CustomProduct, Quantity::Stock, Quantity::Random})
+        EXPECT_THROW(ClaimedProduct(kind, 1).IsVirtualItem(), std::out_of_range) << EnumName(kind);
+}
+
 TEST_F(ProductTest, LookUpsCompareOnlyWhatTheyAreAskedTo) {
     const Product key(Quantity::Item, 5, 2, 8);
     ProductSpriteDatabase database;

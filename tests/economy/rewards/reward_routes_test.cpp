@@ -1,3 +1,4 @@
+#include "core/events/subject_controller.h"
 #include "core/saves/reactive_player_daily_data.h"
 #include "core/saves/reactive_player_data.h"
 #include "economy/rewards/claim_scripts.h"
@@ -118,6 +119,26 @@ TEST_P(EveryRewardRoute, AKillAtAnyFrameEndsWithPriceAndProductsBothAppliedOrNei
     }
 }
 
+TEST_P(EveryRewardRoute, AKillAtAnyFrameEndsWithAnActionAndItsPriceBothCarriedOutOrNeither) {
+    constexpr int kFramesPastEveryClaim = 24;
+    const Product action{Quantity::GameAction, 2};
+    for (int frames = 0; frames <= kFramesPastEveryClaim; ++frames) {
+        // As the game does: it carries the action out and saves what comes of it.
+        SubjectController::ProductGameActionEvent().Subscribe([](const ProductAction& done) {
+            PlayerData().medal.Set(PlayerData().medal.Value() + done.amount);
+            PlayerData().Save();
+        });
+        const Wallet before = Owned();
+        Show(Request(GetParam().flag, {action}));
+        for (int frame = 0; frame < frames; ++frame) {
+            if (frame == 3) ClaimIfAsked();
+            RunFrames();
+        }
+        Reboot();
+        ASSERT_EQ(Owned(), (frames == 0 ? before : Wallet{before[0] - 10, before[1], before[2] + 2})) << frames;
+    }
+}
+
 TEST_P(EveryRewardRoute, GrantsTheWholeTradeOnceAndLeavesNothingOpenOrHeld) {
     Show(Request(GetParam().flag, {kGold, kMedals}));
     RunFrames();
@@ -133,6 +154,21 @@ TEST_P(EveryRewardRoute, GrantsTheWholeTradeOnceAndLeavesNothingOpenOrHeld) {
     RunFrames();
     Reboot();
     EXPECT_EQ(Owned(), (Wallet{kGems - 10, 7, 2}));
+}
+
+// As under the pause popup, where a presentation that waited for game time would cover the way back for good.
+TEST_P(EveryRewardRoute, LeavesNothingOpenWhileTheGameIsStopped) {
+    Time::SetScale(0);
+    Show(Request(GetParam().flag, {kGold, kMedals}));
+    RunFrames();
+    ClaimIfAsked();
+    RunSeconds(3);
+    EXPECT_EQ(TopPopup(), "");
+    EXPECT_FALSE(Host().dialogController->AnyDialogShow());
+
+    Time::SetScale(1);
+    RunSeconds(1);
+    EXPECT_EQ(Owned(), (Wallet{kGems - 10, 100, 2}));
 }
 
 TEST_P(EveryRewardRoute, GrantsNothingForATradeThatIsUnaffordableOrClaimedAlready) {

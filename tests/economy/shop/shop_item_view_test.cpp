@@ -103,6 +103,28 @@ TEST_F(ShopItemViewTest, APresentedPurchaseIsWholeWheneverTheAppIsKilled) {
     }
 }
 
+TEST_F(ShopItemViewTest, AnItemThatHoldsSavesHoldsThemOnlyUntilItsRewardIsClaimed) {
+    AddPopup("PopupShowReward", R"({"delayToClaim": 0.05, "delayToClose": 0.05})");
+    AddView("Ui", "Quiet", "ShopItemView", kBundle);
+    AddView("Ui", "Shown", "ShopItemView", kBundle);
+    Configure("Shown", R"({"ShopItemView": {"rewardTypeFlag": "ClaimInstantInPopup"}})");
+    Boot();
+    PlayerData().gold.Set(100);
+    for (const char* view : {"Quiet", "Shown"}) {
+        ShopDatabase::Current().GetShopItem(kBundle)->ignoreSave = true;
+        Tap(view);
+        RunSeconds(0.5f);
+        PlayerData().medal.Set(PlayerData().medal.Value() + 1);
+        PlayerData().Save();
+        RunFrames();
+        Reboot();
+        RunSeconds(kSettle);
+    }
+    EXPECT_EQ(PlayerData().gold.Value(), 90);
+    EXPECT_EQ(PlayerData().gem.Value(), 4);
+    EXPECT_EQ(PlayerData().medal.Value(), 2);
+}
+
 TEST_F(ShopItemViewTest, AVideoPaysInPlaceOfThePriceAndCountsAgainstTheStock) {
     AddButton("Ui", "Video");
     Configure("Ads", R"({"AdsManager": null, "OrvikAdsManager": {}})");

@@ -86,6 +86,23 @@ TEST_F(GridHelpersTest, MergeIsAllOrNothingAndAddMapIsNot) {
     EXPECT_THAT(numbers, ElementsAre(5, 5));
 }
 
+TEST_F(GridHelpersTest, EachCornerCodesTheFilledCellsAroundIt) {
+    EXPECT_THAT(OrvikExtensions::GetMaskMap(Grid<bool>(1, 1, true)), ElementsAre(4, 2, 8, 1));
+    Grid<bool> strip(2, 1);
+    strip.At(0, 0) = true;
+    EXPECT_THAT(OrvikExtensions::GetMaskMap(strip), ElementsAre(4, 2, 8, 1, 0, 0));
+
+    Grid<bool> full(2, 2, true);
+    EXPECT_TRUE(MyAll(OrvikExtensions::GetMaskMap(full, true), [](int code) { return code == 0; }));
+    EXPECT_TRUE(MyAll(full, std::logical_not())) << "the map stays inverted";
+}
+
+TEST_F(GridHelpersTest, ADateStampCountsTheDaysOfItsYear) {
+    EXPECT_EQ(ToEpoch({2024, 2, 1}), 2024032);
+    EXPECT_EQ(ToEpoch({2024, 12, 31, 23}), 2024366);
+    EXPECT_EQ(ToEpoch({2025, 1, 1}), 2025001);
+}
+
 TEST_F(GridHelpersTest, ListsAreAddedToAndDrawnFromWithoutChanging) {
     const std::vector list{1, 2, 3};
     EXPECT_THAT(IeArrayAdd(list, 4).ToList(), ElementsAre(1, 2, 3, 4));

@@ -1,5 +1,6 @@
 #include "foundation/maths/mathematics_extensions.h"
 #include "foundation/maths/rotate_extensions.h"
+#include "foundation/maths/vector_helpers.h"
 #include "support/engine/vector_matchers.h"
 #include "support/engine/world_test.h"
 
@@ -38,6 +39,32 @@ TEST_F(GeometryTest, CurvesAndSpreadsHitTheirKnownPoints) {
     const std::vector<Vec3> points{{2, 2, 0}, {4, 4, 0}};
     EXPECT_EQ(OrvikExtensions::CenterOfVectors(points), Vec3(3, 3, 0));
     EXPECT_EQ(OrvikExtensions::CenterOfVectorsMaxSize(points), Vec3(2, 2, 0));
+}
+
+TEST_F(GeometryTest, RowsRampsAndFadesKeepTheirShapes) {
+    using namespace OrvikExtensions;
+    for (const auto& [index, total, position] : {std::tuple{0, 3, -1.0f}, {2, 3, 1.0f}, {0, 2, -0.5f}})
+        EXPECT_EQ(GetPosFromCenter(index, total, 1), position);
+    EXPECT_EQ(GetArrangePos(3, 2, 4), 4);
+    EXPECT_EQ(GetCentered(0, 1), 0);
+    EXPECT_EQ(GetCentered(3, 2), -2);
+    const std::pair<float, float> ramp[] = {{0, 0}, {0.25f, 0.5f}, {0.5f, 1},  {0.75f, 0.5f},
+                                            {1, 0}, {1.5f, 0},     {-0.5f, -1}};
+    for (const auto& [t, value] : ramp) EXPECT_EQ(Plane::GetPingPong(t), value) << t;
+    EXPECT_EQ(Bezier2(Vec2(4, 0), Vec2(0, 8), Vec2(8, 4), 0.5f), Vec2(3, 5));
+    const Color shade = GrayLevel(Color::White.WithAlpha(0.5f), 0.5f);
+    EXPECT_EQ(std::tuple(shade.r, shade.g, shade.b, shade.a), std::tuple(0.5f, 0.5f, 0.5f, 1.0f));
+    EXPECT_EQ(Lerp(Vec2(10, 20), 1.5f), 20);
+}
+
+TEST_F(GeometryTest, AVectorTurnsIntoNumbersByTruncationHereAndByRoundingInTheRecord) {
+    const Vec3 vector(2.5f, -1.7f, 0.25f);
+    const IntIntFloat truncated = OrvikExtensions::IntIntFloat(vector);
+    const IntIntFloat rounded(vector);
+    EXPECT_EQ(std::tuple(truncated.value, truncated.value2, truncated.value3), std::tuple(2, -1, 0.25f));
+    EXPECT_EQ(std::tuple(rounded.value, rounded.value2, rounded.value3), std::tuple(2, -2, 0.25f));
+    EXPECT_EQ(OrvikExtensions::IntFloatFloat(vector).value, 2);
+    EXPECT_EQ(OrvikExtensions::Int0(Vec3(-1.7f, 0, 0)), -1);
 }
 
 TEST_F(GeometryTest, RotationsFaceTheirTargets) {

@@ -43,6 +43,27 @@ TEST_F(SceneHelpersTest, ChildrenAreCountedByTheirOwnFlagAndClearedAroundTheOneT
     EXPECT_FALSE(target);
 }
 
+struct Rental : Component {
+    int returns = 0;
+    void Return() { ++returns; }
+};
+
+TEST_F(SceneHelpersTest, ReturningAllSkipsMissingItemsAndEmptiesTheirPlaces) {
+    const Ref<Rental> first = Make<Rental>();
+    const Ref<Rental> second = Make<Rental>();
+    std::vector<Ref<Rental>> list{first, nullptr, second};
+    ReturnAll(list);
+    EXPECT_TRUE(list.empty());
+    EXPECT_EQ(Log::CountOf("a list entry is null"), 1);
+
+    Grid<Ref<Rental>> board(2, 1);
+    board.At(1, 0) = first;
+    ReturnAll(board);
+    EXPECT_FALSE(board.At(1, 0));
+    EXPECT_EQ(first->returns, 2);
+    EXPECT_EQ(second->returns, 1);
+}
+
 TEST_F(SceneHelpersTest, RectanglesAreStretchedCopiedAndLaidAlongLines) {
     const Ref<Node> panel = Load(R"({ "name": "Panel", "position": [10, 20], "size": [200, 100], "pivot": [0, 1] })");
     const Ref<Node> rect = Node::Create("Rect");

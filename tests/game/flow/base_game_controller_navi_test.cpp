@@ -36,6 +36,12 @@ TEST_F(PlayClockTest, OnlySecondsInWhichThePlayerCanPlayAreCounted) {
     RunSeconds(1);
     EXPECT_EQ(Game().GetPlayTime(), 4);
 
+    // Away from the app, nobody plays.
+    World::Current().SetForeground(false);
+    RunSeconds(5);
+    World::Current().SetForeground(true);
+    EXPECT_EQ(Game().GetPlayTime(), 4);
+
     Post(GameActionEvent::Quit);
     RunSeconds(2);
     EXPECT_EQ(Game().GetPlayTime(), 4);

@@ -74,6 +74,22 @@ TEST_F(GameControllerTest, RewardedUndosArriveOneByOneAndAreSaved) {
     EXPECT_EQ(Undos().Value(), undos + 3);
 }
 
+TEST_F(GameControllerTest, EveryRewardedUndoThatWasGivenSurvivesAKill) {
+    StartAt(2);
+    const int undos = Undos().Value();
+    for (int frames = 1; frames <= 16; frames += 3) {
+        SCOPED_TRACE(frames);
+        Undos().Set(undos);
+        PlayerData().Save();
+        RunFrames();
+        Reward(ProductGameAction::AddUndo, 3);
+        RunFrames(frames);
+        const int given = Undos().Value();
+        Relaunch();
+        EXPECT_EQ(Undos().Value(), given);
+    }
+}
+
 TEST_F(GameControllerTest, TheExtraTubeComesOnceAndOutlastsUndoRestartAndAKill) {
     StartAt(2);
     Rules::Board withExtra = Board();

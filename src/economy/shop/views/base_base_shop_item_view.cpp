@@ -130,7 +130,7 @@ void BaseBaseShopItemView::Buy() {
         RequestFor(std::make_shared<Trade>(price, Products(), shopItem_->EarnFromLog(), shopItem_->SpendOnLog()),
                    /*byAds=*/false);
     // What the store has charged for is granted even if this view is gone by then.
-    const auto deliver = [request, succeed = WhileAlive([this] { OnSuccess(); })] {
+    const auto deliver = [request, succeed = WhileAlive([this, trade = request->trade] { Succeed(trade); })] {
         ScreenRoot().ShowReward(request);
         succeed();
     };
@@ -143,9 +143,15 @@ void BaseBaseShopItemView::Buy() {
 void BaseBaseShopItemView::OnAdsRewarded() {
     if (!shopItem_) return;
     const TradeLog earnLog = shopItem_->EarnFromAdsLog();
-    ScreenRoot().ShowReward(
-        RequestFor(std::make_shared<Trade>(Product::Free(), AdsProducts(), earnLog), /*byAds=*/true));
+    const auto request = RequestFor(std::make_shared<Trade>(Product::Free(), AdsProducts(), earnLog), /*byAds=*/true);
+    ScreenRoot().ShowReward(request);
+    Succeed(request->trade);
+}
+
+void BaseBaseShopItemView::Succeed(const std::shared_ptr<const Trade>& sold) {
+    sold_ = sold;
     OnSuccess();
+    sold_.reset();
 }
 
 std::shared_ptr<ShowRewardInput> BaseBaseShopItemView::RequestFor(std::shared_ptr<Trade> trade, bool byAds) const {
@@ -175,7 +181,9 @@ void BaseBaseShopItemView::OnSuccess() {
 }
 
 void BaseBaseShopItemView::OnSuccessful() {
-    if (shopItem_->ignoreSave) PlayerData().IgnoreSaveUntilTurnOn();
+    // The claim lifts the hold, so one that has come already must not be followed by one.
+    const std::shared_ptr<const Trade> sold = sold_.lock();
+    if (shopItem_->ignoreSave && sold && !sold->Claimed()) PlayerData().IgnoreSaveUntilTurnOn();
     if (!FillOffer()) return;
     DailyData().offerBought.Set(key, true);
     DailyData().Save();

@@ -77,6 +77,10 @@ private:
     void Buy();
     void OnAdsRewarded();
     std::shared_ptr<ShowRewardInput> RequestFor(std::shared_ptr<Trade> trade, bool byAds) const;
+    void Succeed(const std::shared_ptr<const Trade>& sold);
+
+    /// The trade of the purchase that is being completed.
+    std::weak_ptr<const Trade> sold_;
 
     ENGINE_TYPE(BaseBaseShopItemView, BaseExchangeView,
                 (clickAction, handlerScript, soundClick, buyButton, adsButton, inStockBindings, firstProductBindings,
