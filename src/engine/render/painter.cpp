@@ -351,9 +351,9 @@ void Painter::Append(std::span<const Vertex> polygon, const Vec2* screen, const 
         return pixel;
     };
 
+    // The lists keep their room from frame to frame, so appending seldom allocates; growing them by resizing would
+    // clear each new element first.
     const int first = Count(list_.vertices);
-    list_.vertices.resize(list_.vertices.size() + polygon.size());
-    DrawList::Vertex* out = &list_.vertices[first];
     // The corners of a shape mostly share a colour.
     Color shared = polygon.front().color;
     Pixel sharedPixel = pixelOf(shared);
@@ -361,13 +361,12 @@ void Painter::Append(std::span<const Vertex> polygon, const Vec2* screen, const 
         const Vec2 point = screen ? *screen++ : ToScreen(vertex.position);
         if (vertex.color != shared) sharedPixel = pixelOf(shared = vertex.color);
         const Vec2 uv = region.origin + vertex.uv * region.extent;
-        *out++ = {{point.x, static_cast<float>(list_.size.y) - point.y}, sharedPixel, {Clamp01(uv.x), Clamp01(uv.y)}};
+        list_.vertices.push_back(
+            {{point.x, static_cast<float>(list_.size.y) - point.y}, sharedPixel, {Clamp01(uv.x), Clamp01(uv.y)}});
     }
     const int triangles = Count(polygon) - 2;
-    list_.indices.resize(list_.indices.size() + triangles * 3);
-    int* index = &list_.indices[list_.indices.size() - triangles * 3];
     for (int i = 2; i < Count(polygon); ++i) {
-        for (const int corner : {0, i - 1, i}) *index++ = first + corner;
+        for (const int corner : {0, i - 1, i}) list_.indices.push_back(first + corner);
     }
     if (list_.batches.empty() || list_.batches.back().texture != region.texture)
         list_.batches.push_back({region.texture});

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core.h"
+#include "engine/reflect/json.h"
 #include "engine/storage/save_files.h"
 #include "engine/storage/storage.h"
 
@@ -28,8 +29,14 @@ constexpr auto kBadText = nlohmann::json::error_handler_t::replace;
 
 /// As in the file that the whole map, as a JSON object, dumps with an indent of 1.
 std::string LineOf(const std::string& key, const Preference& value) {
-    std::string line = " " + nlohmann::json(key).dump(-1, ' ', false, kBadText) + ": ";
-    std::visit([&](const auto& held) { line += nlohmann::json(held).dump(-1, ' ', false, kBadText); }, value);
+    std::string line = " ";
+    AppendJsonString(line, key);
+    line += ": ";
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        AppendJsonString(line, *text);
+    } else {
+        std::visit([&](const auto& held) { line += nlohmann::json(held).dump(-1, ' ', false, kBadText); }, value);
+    }
     return line;
 }
 
