@@ -5,7 +5,7 @@
 #include "platform/sdl/sdl_window.h"
 
 /// Opens a window as the game does, with the same renderer, presents one picture of the game's ground colour and then
-/// waits to be ended by a signal.
+/// waits to be killed.
 int main() {
     const Engine::Vec2Int size(540, 960);
     Platform::SdlWindow window("Bare window", size);

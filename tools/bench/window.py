@@ -91,8 +91,8 @@ def start(command, display):
     return process, time.monotonic() - began
 
 
-def stop(process, display):
-    process.send_signal(signal.SIGTERM)
+def stop(process, display, sign=signal.SIGTERM):
+    process.send_signal(sign)
     try:
         process.wait(timeout=30)
     except subprocess.TimeoutExpired:
@@ -157,7 +157,8 @@ def main():
             bare_starts.append(seconds)
             time.sleep(1)
             bare_memory.append(resident_mb(process.pid))
-            stop(process, display)
+            # It reads no events, so only this ends it at once.
+            stop(process, display, signal.SIGKILL)
             process, seconds = start(game(fresh_copy(folder, scratch, "saves")), display)
             game_starts.append(seconds)
             stop(process, display)
