@@ -14,9 +14,13 @@ namespace {
 
 using namespace Platform;
 
+/// The deep indigo that every screen of the game stands on.
+constexpr Engine::Pixel kGround{0x1C, 0x1A, 0x52, 0xFF};
+
 void Play(const LaunchOptions& launch) {
     DataFolder folder(launch.dataFolder.empty() ? DataFolder::DefaultPath() : std::filesystem::path(launch.dataFolder));
     SdlDevice device(Identity().name, launch.size);
+    device.ShowGround(kGround);
 
     std::random_device entropy;
     const Engine::WorldOptions options{.seed = std::uniform_int_distribution<std::uint64_t>()(entropy),

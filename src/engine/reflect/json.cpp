@@ -1,5 +1,6 @@
 #include "engine/reflect/json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -57,12 +58,17 @@ private:
             using Limits = std::numeric_limits<T>;
             plain = std::isnan(plain) || plain == 0 ? 0 : Clamp(plain, Limits::lowest(), Limits::max());
         }
-        fmt::format_to(std::back_inserter(text), "{}", plain);
+        if constexpr (std::is_same_v<T, bool>) {
+            Append(plain ? "true" : "false");
+        } else if constexpr (std::is_integral_v<T>) {
+            const fmt::format_int digits(plain);
+            Append({digits.data(), digits.size()});
+        } else {
+            fmt::format_to(std::back_inserter(text), "{}", plain);
+        }
     }
 
-    void WriteText(const std::string& value) {
-        Append(Json(value).dump(-1, ' ', false, Json::error_handler_t::replace));
-    }
+    void WriteText(const std::string& value) { AppendJsonString(text, value); }
 
     void WriteRecord(Value record) {
         if (record.type->toText) return WriteText(record.type->toText(record.address));
@@ -78,7 +84,10 @@ private:
         for (std::size_t i = 0; i < type.fields.size(); ++i) {
             const TypeInfo& fieldType = type.fields[i].type();
             if (BelongsToScenes(fieldType)) continue;
-            fmt::format_to(std::back_inserter(text), "{}\"{}\":", text.back() == '{' ? "" : ",", type.fields[i].name);
+            if (text.back() != '{') text += ',';
+            text += '"';
+            text += type.fields[i].name;
+            text += "\":";
             Write({type.fieldAddress(record.address, i), &fieldType});
         }
     }
@@ -87,15 +96,32 @@ private:
         const TypeInfo& type = *container.type;
         const TypeInfo* element = &type.element();
         Append(open);
+        const TypeInfo::Visit write = [&](void* address) { Write({address, element}); };
         for (std::size_t i = 0; i < type.count(container.address); ++i) {
-            if (i > 0) Append(",");
-            type.visit(container.address, i, [&](void* address) { Write({address, element}); });
+            if (i > 0) text += ',';
+            type.visit(container.address, i, write);
         }
         Append(close);
     }
 };
 
 }  // namespace
+
+void AppendJsonString(std::string& out, std::string_view text) {
+    // Saves are written on many frames, and their texts are mostly plain ASCII, which needs no look at UTF-8.
+    const auto printable = [](char c) { return c >= ' ' && c <= '~'; };
+    if (!std::ranges::all_of(text, printable)) {
+        out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+        return;
+    }
+    out.reserve(out.size() + text.size() + 2);
+    out += '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    out += '"';
+}
 
 std::string WriteJson(Value value, bool pretty) {
     JsonWriter writer;

@@ -14,6 +14,10 @@ namespace Engine {
 
 std::string WriteJson(Value value, bool pretty = false);
 
+/// Appends `text` as a JSON string, exactly as the JSON library writes it: control characters escaped, other
+/// characters as they are, and bytes that are not UTF-8 replaced.
+void AppendJsonString(std::string& out, std::string_view text);
+
 /// Absent members keep their values, unknown ones are ignored and arrays are replaced whole.
 /// False, with nothing changed, when the text is not JSON or a member holds the wrong kind of value.
 bool ReadJson(Value value, std::string_view text);

@@ -69,9 +69,13 @@ void Painter::SetTransform(const Mat4& localToWorld) {
 }
 
 Rect Painter::ScreenBounds(const Rect& local) const {
+    return ScreenBounds(local, ToScreen({local.min, 0}), ToScreen({local.Max(), 0}));
+}
+
+Rect Painter::ScreenBounds(const Rect& local, Vec2 atMin, Vec2 atMax) const {
     Extent extent;
-    extent.Add(ToScreen({local.min, 0}));
-    extent.Add(ToScreen({local.Max(), 0}));
+    extent.Add(atMin);
+    extent.Add(atMax);
     if (!aligned_) {
         extent.Add(ToScreen({local.min.x, local.Max().y, 0}));
         extent.Add(ToScreen({local.Max().x, local.min.y, 0}));
@@ -104,14 +108,15 @@ Rect Painter::VisibleArea() const {
     return clip ? screen.Intersection(*clip) : screen;
 }
 
-bool Painter::IsHidden(const Rect& local, float alpha) const {
-    if (!(alpha * opacity >= kLeastVisibleAlpha)) return true;
-    const Rect bounds = ScreenBounds(local);
-    return !(bounds.size.x > 0 && bounds.size.y > 0 && Extent{bounds.min, bounds.Max()}.Touches(VisibleArea()));
-}
-
-bool Painter::IsStill(const Rect& local) {
-    return poses_.Visit({ToScreen({local.min, 0}), ToScreen({local.Max(), 0})});
+std::optional<bool> Painter::Visit(const Rect& local, float alpha) {
+    if (!(alpha * opacity >= kLeastVisibleAlpha)) return std::nullopt;
+    const Vec2 atMin = ToScreen({local.min, 0});
+    const Vec2 atMax = ToScreen({local.Max(), 0});
+    const Rect bounds = ScreenBounds(local, atMin, atMax);
+    if (!(bounds.size.x > 0 && bounds.size.y > 0 && Extent{bounds.min, bounds.Max()}.Touches(VisibleArea()))) {
+        return std::nullopt;
+    }
+    return poses_.Visit({atMin, atMax});
 }
 
 float Painter::Snap(float local, int axis) const {
@@ -130,9 +135,8 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, Color color, fl
     DrawGrid(sprite, rect, color, sprite.Slice(), borderScale);
 }
 
-Painter::Cuts Painter::Cut(const Rect& rect, int axis, float spriteSize, Vec2 borders, float borderScale,
+Painter::Cuts Painter::Cut(const Rect& rect, int axis, float density, float spriteSize, Vec2 borders, float borderScale,
                            bool snap) const {
-    const float density = PixelsPerUnit({rect.Center(), 0})[axis];
     const float unit = std::copysign(1 / density, rect.size[axis]);
     const auto whole = [&](float pixels) { return snap ? std::round(pixels) : pixels; };
 
@@ -154,10 +158,14 @@ Painter::Cuts Painter::Cut(const Rect& rect, int axis, float spriteSize, Vec2 bo
 }
 
 void Painter::DrawGrid(const Sprite& sprite, const Rect& rect, Color color, Borders borders, float borderScale) {
-    if (IsHidden(rect, color.a)) return;
-    const bool still = IsStill(rect);
-    const Cuts x = Cut(rect, 0, sprite.Size().x, {borders.left, borders.right}, borderScale, still && aligned_);
-    const Cuts y = Cut(rect, 1, sprite.Size().y, {borders.bottom, borders.top}, borderScale, still && aligned_);
+    const std::optional<bool> visit = Visit(rect, color.a);
+    if (!visit) return;
+    const bool still = *visit;
+    const Vec2 density = PixelsPerUnit({rect.Center(), 0});
+    const Cuts x =
+        Cut(rect, 0, density.x, sprite.Size().x, {borders.left, borders.right}, borderScale, still && aligned_);
+    const Cuts y =
+        Cut(rect, 1, density.y, sprite.Size().y, {borders.bottom, borders.top}, borderScale, still && aligned_);
 
     shape_.clear();
     for (int row = 0; row < 3; ++row) {
@@ -257,8 +265,10 @@ void Painter::DrawShine(const AtlasRegion& silhouette, std::size_t corners) {
 void Painter::DrawText(const TextLayout& layout, Vec2 origin, const TextPaint& paint) {
     const float reach = layout.FontSize() + glm::length(paint.shadowOffset);
     const Rect bounds{origin + layout.Bounds().min - reach, layout.Bounds().size + 2 * reach};
-    if (layout.Glyphs().empty() || IsHidden(bounds, paint.color.a)) return;
-    const bool still = IsStill(bounds);
+    if (layout.Glyphs().empty()) return;
+    const std::optional<bool> visit = Visit(bounds, paint.color.a);
+    if (!visit) return;
+    const bool still = *visit;
 
     // What lies under translucent glyphs shows through them, so it has to fade faster than they do.
     const float alpha = paint.color.a * opacity;
@@ -302,16 +312,21 @@ void Painter::DrawGlyphs() {
 // The draw list
 
 void Painter::Emit(std::span<const Vertex> polygon, const AtlasRegion& region, Blend blend) {
+    std::array<Vec2, Polygon::kMostCorners> screen;
+    const bool remembered = polygon.size() <= screen.size();
     Extent extent;
     bool inFront = true;
-    for (const Vertex& vertex : polygon) {
-        const Vec3 point = Project(vertex.position);
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec3 point = Project(polygon[i].position);
         inFront = inFront && point.z >= near_;
-        extent.Add(Vec2(point) / std::max(point.z, near_));
+        const Vec2 onScreen = Vec2(point) / std::max(point.z, near_);
+        if (remembered) screen[i] = onScreen;
+        extent.Add(onScreen);
     }
     const Rect visible = VisibleArea();
     if (inFront && !extent.Touches(visible)) return;
-    if (inFront && (!clip || extent.IsInside(visible))) return Append(polygon, region, blend);
+    if (inFront && (!clip || extent.IsInside(visible)))
+        return Append(polygon, remembered ? screen.data() : nullptr, region, blend);
 
     Polygon part(polygon);
     const auto keep = [&](Vec3 plane, float least) {
@@ -322,30 +337,40 @@ void Painter::Emit(std::span<const Vertex> polygon, const AtlasRegion& region, B
     keep({-1, 0, visible.Max().x}, 0);
     keep({0, 1, -visible.min.y}, 0);
     keep({0, -1, visible.Max().y}, 0);
-    Append(part.Corners(), region, blend);
+    Append(part.Corners(), nullptr, region, blend);
 }
 
-void Painter::Append(std::span<const Vertex> polygon, const AtlasRegion& region, Blend blend) {
+void Painter::Append(std::span<const Vertex> polygon, const Vec2* screen, const AtlasRegion& region, Blend blend) {
     if (polygon.size() < 3) return;
     Color tint = material ? material->color : Color::White;
     tint.a *= opacity;
     const bool adds = blend == Blend::Add || (material && material->additive);
+    const auto pixelOf = [&](Color color) {
+        Pixel pixel = ToPixel(color * tint);
+        if (adds) pixel.a = 0;
+        return pixel;
+    };
 
+    // The lists keep their room from frame to frame, so appending seldom allocates; growing them by resizing would
+    // clear each new element first.
     const int first = Count(list_.vertices);
+    // The corners of a shape mostly share a colour.
+    Color shared = polygon.front().color;
+    Pixel sharedPixel = pixelOf(shared);
     for (const Vertex& vertex : polygon) {
-        const Vec2 point = ToScreen(vertex.position);
-        Pixel color = ToPixel(vertex.color * tint);
-        if (adds) color.a = 0;
+        const Vec2 point = screen ? *screen++ : ToScreen(vertex.position);
+        if (vertex.color != shared) sharedPixel = pixelOf(shared = vertex.color);
         const Vec2 uv = region.origin + vertex.uv * region.extent;
         list_.vertices.push_back(
-            {{point.x, static_cast<float>(list_.size.y) - point.y}, color, {Clamp01(uv.x), Clamp01(uv.y)}});
+            {{point.x, static_cast<float>(list_.size.y) - point.y}, sharedPixel, {Clamp01(uv.x), Clamp01(uv.y)}});
     }
+    const int triangles = Count(polygon) - 2;
     for (int i = 2; i < Count(polygon); ++i) {
         for (const int corner : {0, i - 1, i}) list_.indices.push_back(first + corner);
     }
     if (list_.batches.empty() || list_.batches.back().texture != region.texture)
         list_.batches.push_back({region.texture});
-    list_.batches.back().indexCount += (Count(polygon) - 2) * 3;
+    list_.batches.back().indexCount += triangles * 3;
 }
 
 }  // namespace Engine

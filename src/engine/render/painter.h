@@ -69,15 +69,18 @@ private:
     enum class Blend { Material, Add };
 
     Rect VisibleArea() const;
-    bool IsHidden(const Rect& local, float alpha) const;
+    Rect ScreenBounds(const Rect& local, Vec2 atMin, Vec2 atMax) const;
+    /// Nothing when the rectangle cannot be seen; else whether the same one was drawn at the same place in the last
+    /// frame.
+    std::optional<bool> Visit(const Rect& local, float alpha);
     Vec3 Project(Vec3 local) const;
     Vec2 ToScreen(Vec3 local) const;
     Vec2 PixelsPerUnit(Vec3 local) const;
-    /// Whether the same rectangle was drawn at the same place in the last frame.
-    bool IsStill(const Rect& local);
     /// The nearest local coordinate that lies between two screen pixels.
     float Snap(float local, int axis) const;
-    Cuts Cut(const Rect& rect, int axis, float spriteSize, Vec2 borders, float borderScale, bool snap) const;
+    /// `density` is screen pixels to a local unit along the axis.
+    Cuts Cut(const Rect& rect, int axis, float density, float spriteSize, Vec2 borders, float borderScale,
+             bool snap) const;
 
     void DrawGrid(const Sprite& sprite, const Rect& rect, Color color, Borders borders, float borderScale);
     void DrawPolygons(const Sprite& sprite, Vec2 spriteSize, std::span<const Vertex> vertices, std::size_t corners);
@@ -88,7 +91,8 @@ private:
     void ShapeGlyphs(const TextLayout& layout, Vec2 origin, float outline, Color color, bool markup, bool still);
     void DrawGlyphs();
     void Emit(std::span<const Vertex> polygon, const AtlasRegion& region, Blend blend = Blend::Material);
-    void Append(std::span<const Vertex> polygon, const AtlasRegion& region, Blend blend);
+    /// `screen`, unless null, holds where each vertex is on the screen.
+    void Append(std::span<const Vertex> polygon, const Vec2* screen, const AtlasRegion& region, Blend blend);
 
     DrawList& list_;
     Atlas& atlas_;

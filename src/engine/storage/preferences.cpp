@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core.h"
+#include "engine/reflect/json.h"
 #include "engine/storage/save_files.h"
 #include "engine/storage/storage.h"
 
@@ -14,7 +15,30 @@ namespace {
 constexpr char kFile[] = "preferences.json";
 
 using Preference = std::variant<int, float, std::string>;
-using PreferenceMap = std::map<std::string, Preference, std::less<>>;
+
+struct Entry {
+    Preference value;
+    /// The entry's line in the file, made when it is first staged: each commit rewrites the whole file, but most
+    /// change one value.
+    std::string line;
+};
+
+using PreferenceMap = std::map<std::string, Entry, std::less<>>;
+
+constexpr auto kBadText = nlohmann::json::error_handler_t::replace;
+
+/// As in the file that the whole map, as a JSON object, dumps with an indent of 1.
+std::string LineOf(const std::string& key, const Preference& value) {
+    std::string line = " ";
+    AppendJsonString(line, key);
+    line += ": ";
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        AppendJsonString(line, *text);
+    } else {
+        std::visit([&](const auto& held) { line += nlohmann::json(held).dump(-1, ' ', false, kBadText); }, value);
+    }
+    return line;
+}
 
 std::optional<Preference> PreferenceOf(const nlohmann::json& json) {
     if (json.is_string()) return json.get<std::string>();
@@ -40,7 +64,8 @@ struct PreferenceFile {
         const auto json = nlohmann::json::parse(*text, nullptr, false);
         if (json.is_object()) {
             for (const auto& [key, entry] : json.items()) {
-                if (std::optional<Preference> value = PreferenceOf(entry)) values->emplace(key, std::move(*value));
+                if (std::optional<Preference> value = PreferenceOf(entry))
+                    values->emplace(key, Entry{std::move(*value), {}});
             }
             if (values->size() == json.size()) return;
         }
@@ -60,13 +85,13 @@ void NoteChange() { PerRun<PreferenceFile>().changed = true; }
 template <class T>
 const T* Find(std::string_view key) {
     const auto found = Values().find(key);
-    return found == Values().end() ? nullptr : std::get_if<T>(&found->second);
+    return found == Values().end() ? nullptr : std::get_if<T>(&found->second.value);
 }
 
 template <class T>
 void Set(std::string_view key, T value) {
     if (const T* old = Find<T>(key); old && *old == value) return;
-    Values().insert_or_assign(std::string(key), std::move(value));
+    Values().insert_or_assign(std::string(key), Entry{std::move(value), {}});
     NoteChange();
 }
 
@@ -74,9 +99,14 @@ void Set(std::string_view key, T value) {
 
 void StagePreferences() {
     if (!std::exchange(PerRun<PreferenceFile>().changed, false)) return;
-    auto json = nlohmann::json::object();
-    for (const auto& [key, value] : Values()) std::visit([&](const auto& held) { json[key] = held; }, value);
-    SaveFiles::Write(kFile, json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
+    if (Values().empty()) return SaveFiles::Write(kFile, "{}");
+    std::string text = "{";
+    for (auto& [key, entry] : Values()) {
+        if (entry.line.empty()) entry.line = LineOf(key, entry.value);
+        text += text.size() == 1 ? "\n" : ",\n";
+        text += entry.line;
+    }
+    SaveFiles::Write(kFile, text + "\n}");
 }
 
 namespace Preferences {

@@ -28,6 +28,11 @@ bool Catches(const Graphic& graphic, const UiTree::Context& context, Vec2 screen
     return local && node.LocalRect().Contains(*local);
 }
 
+template <class T>
+unsigned RoleIf(const Component& component, unsigned role) {
+    return dynamic_cast<const T*>(&component) ? role : 0;
+}
+
 }  // namespace
 
 UiTree& UiTree::Current() {
@@ -41,8 +46,21 @@ UiTree& UiTree::Current() {
     return tree;
 }
 
+unsigned UiTree::RolesOf(const Component& component) {
+    const auto [known, isNew] = roles_.try_emplace(&typeid(component));
+    if (isNew) {
+        known->second = RoleIf<Canvas>(component, kCanvas) | RoleIf<GraphicRaycaster>(component, kRaycaster) |
+                        RoleIf<CanvasGroup>(component, kGroup) | RoleIf<Selectable>(component, kControl) |
+                        RoleIf<Mask>(component, kMask) | RoleIf<Graphic>(component, kGraphic) |
+                        RoleIf<Renderer>(component, kRenderer) | RoleIf<MeshEffect>(component, kMeshEffect) |
+                        RoleIf<ShineEffect>(component, kShine);
+    }
+    return known->second;
+}
+
 void UiTree::Gather(Node& node, int scope) {
-    if (scope != kOutsideCanvases || node.GetComponent<Canvas>()) {
+    const auto isCanvas = [&](const auto& component) { return (RolesOf(*component) & kCanvas) != 0; };
+    if (scope != kOutsideCanvases || std::ranges::any_of(node.Components(), isCanvas)) {
         Scope own{.node = &node, .parent = scope};
         if (!ReadScope(own)) return;
         if (own.canvas || own.group || own.control || own.raycaster || own.masks) {
@@ -59,15 +77,17 @@ void UiTree::Gather(Node& node, int scope) {
 bool UiTree::ReadScope(Scope& scope) {
     for (const auto& owned : scope.node->Components()) {
         Component* component = owned.get();
-        if (auto* canvas = dynamic_cast<Canvas*>(component)) {
+        const unsigned roles = RolesOf(*component);
+        if (roles & kCanvas) {
+            auto* canvas = static_cast<Canvas*>(component);
             if (!canvas->Enabled()) return false;
             scope.canvas = canvas;
-        } else if (auto* raycaster = dynamic_cast<GraphicRaycaster*>(component)) {
-            scope.raycaster = raycaster;
+        } else if (roles & kRaycaster) {
+            scope.raycaster = static_cast<GraphicRaycaster*>(component);
         } else if (component->Enabled()) {
-            if (auto* group = dynamic_cast<CanvasGroup*>(component)) scope.group = group;
-            if (auto* control = dynamic_cast<Selectable*>(component)) scope.control = control;
-            if (dynamic_cast<Mask*>(component)) scope.masks = true;
+            if (roles & kGroup) scope.group = static_cast<CanvasGroup*>(component);
+            if (roles & kControl) scope.control = static_cast<Selectable*>(component);
+            if (roles & kMask) scope.masks = true;
         }
     }
     return true;
@@ -76,16 +96,18 @@ bool UiTree::ReadScope(Scope& scope) {
 void UiTree::GatherEntries(Node& node, int scope) {
     for (const auto& component : node.Components()) {
         if (!component->Enabled()) continue;
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
-            Entry entry{.scope = scope, .graphic = graphic};
+        const unsigned roles = RolesOf(*component);
+        if (roles & kGraphic) {
+            Entry entry{.scope = scope, .graphic = static_cast<Graphic*>(component.get())};
             for (const auto& other : node.Components()) {
                 if (other == component || !other->Enabled()) continue;
-                if (auto* effect = dynamic_cast<MeshEffect*>(other.get())) entry.effect = effect;
-                if (auto* shine = dynamic_cast<ShineEffect*>(other.get())) entry.shine = shine;
+                const unsigned otherRoles = RolesOf(*other);
+                if (otherRoles & kMeshEffect) entry.effect = dynamic_cast<MeshEffect*>(other.get());
+                if (otherRoles & kShine) entry.shine = static_cast<ShineEffect*>(other.get());
             }
             entries_.push_back(entry);
-        } else if (auto* renderer = dynamic_cast<Renderer*>(component.get())) {
-            entries_.push_back({.scope = scope, .renderer = renderer});
+        } else if (roles & kRenderer) {
+            entries_.push_back({.scope = scope, .renderer = static_cast<Renderer*>(component.get())});
         }
     }
 }

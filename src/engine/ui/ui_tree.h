@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -68,9 +70,25 @@ private:
         ShineEffect* shine = nullptr;
     };
 
+    /// The roles a component can play here, which depend on its class alone.
+    enum Role : unsigned {
+        kCanvas = 1 << 0,
+        kRaycaster = 1 << 1,
+        kGroup = 1 << 2,
+        kControl = 1 << 3,
+        kMask = 1 << 4,
+        kGraphic = 1 << 5,
+        kRenderer = 1 << 6,
+        kMeshEffect = 1 << 7,
+        kShine = 1 << 8,
+    };
+
+    /// A `dynamic_cast` that fails compares class names, which is too slow to do for every component each time the
+    /// hierarchy changes; so each class is looked at once.
+    unsigned RolesOf(const Component& component);
     void Gather(Node& node, int scope);
     /// False for a node that hides all below it.
-    static bool ReadScope(Scope& scope);
+    bool ReadScope(Scope& scope);
     void GatherEntries(Node& node, int scope);
     void ResolveContexts();
     static void Narrow(Context& context, const Scope& scope);
@@ -80,6 +98,7 @@ private:
     std::vector<Context> contexts_;
     std::vector<Entry> entries_;
     std::uint64_t gatheredAt_ = 0;
+    std::unordered_map<const std::type_info*, unsigned> roles_;
 };
 
 }  // namespace Engine

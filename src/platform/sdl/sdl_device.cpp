@@ -30,6 +30,15 @@ SdlDevice::SdlDevice(const std::string& title, std::optional<Vec2Int> windowSize
 
 SdlDevice::~SdlDevice() = default;
 
+void SdlDevice::ShowGround(Pixel ground) {
+    window_.Show();
+    DrawList plain;
+    plain.size = facts.screenSize;
+    plain.background = ground;
+    graphics_->Submit(plain);
+    graphics_->Present();
+}
+
 AudioBackend* SdlDevice::GetAudio() {
     if (!audio_) audio_ = SdlAudio::Open();
     return audio_->get();

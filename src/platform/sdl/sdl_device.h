@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/device/device.h"
+#include "engine/render/backend/bitmap.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_rasterizer.h"
 #include "platform/sdl/sdl_window.h"
@@ -17,6 +18,9 @@ public:
     ~SdlDevice() override;
 
     SdlWindow& Window() { return window_; }
+    /// Shows the window at once, filled with `ground`: loading the first scene takes a while, and until then the player
+    /// would see nothing of the game.
+    void ShowGround(Engine::Pixel ground);
 
     Engine::Rasterizer& GetRasterizer() override { return rasterizer_; }
     Engine::Graphics* GetGraphics() override { return graphics_.get(); }

@@ -71,6 +71,8 @@ SdlWindow::SdlWindow(const std::string& title, std::optional<Vec2Int> size)
     SDL_SetWindowMinimumSize(window_.get(), smallest.x, smallest.y);
 }
 
+void SdlWindow::Show() const { SDL_ShowWindow(window_.get()); }
+
 void SdlWindow::SetIcon(const std::filesystem::path& svg) {
     SDL_RWops* file = SDL_RWFromFile(svg.c_str(), "rb");
     if (!file) return;

@@ -20,6 +20,8 @@ public:
     SdlWindow(const std::string& title, std::optional<Engine::Vec2Int> size);
 
     SDL_Window& Handle() const { return *window_; }
+    /// It starts hidden, so that nothing shows before the first picture is ready.
+    void Show() const;
 
     void SetIcon(const std::filesystem::path& svg);
     void RestoreShape();

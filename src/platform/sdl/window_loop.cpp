@@ -45,7 +45,7 @@ public:
     WindowLoop(World& world, SdlDevice& device) : world_(world), device_(device), window_(device.Window()) {}
 
     void Run() {
-        SDL_ShowWindow(&window_.Handle());
+        window_.Show();
         RunFrame();
         // After the first picture, so as not to delay it, and before the first sound.
         device_.GetAudio();

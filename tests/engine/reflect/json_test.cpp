@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "support/engine/world_test.h"
 
 namespace Engine {
@@ -32,6 +34,17 @@ TEST_F(Records, AreWrittenBaseFirstAndComeBackExactly) {
         R"({"tick":638999999999999999,"gold":{"value":-7},"side":4,"rate":0.1,"checks":[true,false],)"
         R"("last":{"tick":1},"shared":null,"auto":"a\"é"})";
     EXPECT_EQ(ToJson(*FromJson<Ledger>(json)), json);
+}
+
+TEST(JsonStrings, AreQuotedAsTheJsonLibraryQuotesThem) {
+    for (const std::string& text :
+         std::vector<std::string>{"", "plain words", R"({"a":"b\\c"})", "tab\tnew\nline\x01\x7f",
+                                  "caf\xc3\xa9 \xe2\x9c\x93", "bad \xff\xc3 end", std::string("nul\0in", 6)}) {
+        std::string quoted = "[";
+        AppendJsonString(quoted, text);
+        EXPECT_EQ(quoted, "[" + nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))
+            << text;
+    }
 }
 
 TEST_F(Records, OverwritingKeepsAbsentMembersReplacesArraysAndTellsSubscribers) {

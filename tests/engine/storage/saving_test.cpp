@@ -81,5 +81,23 @@ TEST_F(SavingTest, PreferencesKeepTheirKindsOverARestart) {
     EXPECT_THAT(Preferences::Keys(), testing::IsEmpty());
 }
 
+TEST_F(SavingTest, PreferencesAreOneSortedObjectThatFollowsEachChange) {
+    const auto file = [&] {
+        RunFrames();
+        return SaveFiles::Read("preferences.json").value_or("");
+    };
+    Preferences::SetInt("b", 3);
+    Preferences::SetFloat("a", 0.1f);
+    Preferences::SetString("c \"q\"", "\xff\n");
+    EXPECT_EQ(file(), "{\n \"a\": 0.10000000149011612,\n \"b\": 3,\n \"c \\\"q\\\"\": \"\xef\xbf\xbd\\n\"\n}");
+
+    Preferences::SetInt("b", 4);
+    Preferences::Delete("a");
+    EXPECT_EQ(file(), "{\n \"b\": 4,\n \"c \\\"q\\\"\": \"\xef\xbf\xbd\\n\"\n}");
+
+    Preferences::DeleteAll();
+    EXPECT_EQ(file(), "{}");
+}
+
 }  // namespace
 }  // namespace Engine

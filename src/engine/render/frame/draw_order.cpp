@@ -35,27 +35,32 @@ std::span<const DrawOrder::Entry> DrawOrder::SeenBy(const Camera* camera) {
         if (stage.overlay != (camera == nullptr)) continue;
         if (camera && (stage.camera ? stage.camera != camera : !camera->Sees(drawable->GetNode()))) continue;
         const float distance = glm::dot(forward, Vec3(drawable->GetNode().LocalToWorld()[3]));
-        entries_.push_back({drawable, std::isnan(distance) ? 0 : distance, Count(entries_)});
+        entries_.push_back({drawable, drawable->sortingLayer, drawable->sortingOrder,
+                            std::isnan(distance) ? 0 : distance, Count(entries_)});
     }
     std::ranges::sort(entries_, {}, [](const Entry& entry) {
-        return std::tuple(entry.drawable->sortingLayer, entry.drawable->sortingOrder, -entry.distance, entry.sequence);
+        return std::tuple(entry.layer, entry.order, -entry.distance, entry.sequence);
     });
     return entries_;
 }
 
 void DrawOrder::FindIndependents() {
     independents_.clear();
+    hosts_.clear();
     for (Drawable* drawable : drawables_) {
-        if (drawable->DrawsDescendants()) independents_.push_back(drawable);
+        if (drawable->DrawsDescendants()) hosts_.push_back(&drawable->GetNode());
     }
-    const std::size_t hostCount = independents_.size();
-    for (Drawable* drawable : drawables_) {
-        const auto hosts = [&](const Drawable* host) { return drawable->GetNode().IsWithin(host->GetNode()); };
-        if (drawable->DrawsDescendants() || std::ranges::none_of(std::span(independents_).first(hostCount), hosts)) {
-            independents_.push_back(drawable);
+    std::ranges::sort(hosts_);
+    // One walk up from each drawable, rather than one for each host.
+    const auto isHosted = [&](const Node& node) {
+        for (const Node* step = &node; step; step = step->ParentNode()) {
+            if (std::ranges::binary_search(hosts_, step)) return true;
         }
+        return false;
+    };
+    for (Drawable* drawable : drawables_) {
+        if (drawable->DrawsDescendants() || !isHosted(drawable->GetNode())) independents_.push_back(drawable);
     }
-    independents_.erase(independents_.begin(), independents_.begin() + hostCount);
 }
 
 }  // namespace Engine

@@ -4,16 +4,21 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/drawable.h"
+
 namespace Engine {
 
 class Camera;
-class Drawable;
+class Node;
 
 /// The world's enabled cameras and drawables, and the order in which they draw.
 class DrawOrder {
 public:
     struct Entry {
         Drawable* drawable;
+        // The drawable's, kept beside it so that sorting reads nothing else.
+        SortingLayer layer;
+        int order;
         float distance;
         int sequence;
     };
@@ -36,6 +41,8 @@ private:
     std::vector<Drawable*> drawables_;
     /// The drawables that are not left to a canvas, as of `hierarchyRevision_`.
     std::vector<Drawable*> independents_;
+    /// The nodes of the drawables that draw their descendants, in the order of their addresses.
+    std::vector<const Node*> hosts_;
     std::uint64_t hierarchyRevision_ = 0;
 
     std::vector<Camera*> camerasByDepth_;

@@ -9,7 +9,9 @@ namespace Engine {
 
 /// A triangle or quadrilateral that is being cut by straight lines.
 struct Polygon {
-    std::array<Vertex, 16> vertices;
+    static constexpr std::size_t kMostCorners = 16;
+
+    std::array<Vertex, kMostCorners> vertices;
     std::size_t count = 0;
 
     explicit Polygon(std::span<const Vertex> corners = {}) {
