@@ -62,6 +62,10 @@ void ReactivePlayerData::Validate() {
 
     // An unfinished tutorial starts again.
     tutorialStep = std::min(tutorialStep, 0);
+    if (currentLevel.Value() < 0) {
+        Log::Warning(fmt::format("the stored level {} is no level, so the first one comes", currentLevel.Value()));
+        currentLevel.Set(0);
+    }
 }
 
 void ReactivePlayerData::OnNewDay() {
