@@ -15,17 +15,24 @@ struct KeptInput {
     fs::path file;
 };
 
-/// The inputs under found/<target>/ that once made the fuzzer stop.
-std::vector<KeptInput> KeptInputs() {
+/// The inputs under found/<target>/ that once made the fuzzer stop, of the targets that start the game themselves or of
+/// those that call a reader alone.
+std::vector<KeptInput> KeptInputs(bool ofReaders) {
     std::vector<KeptInput> inputs;
     const fs::path found = Platform::ProgramFolder() / "fuzz-inputs" / "found";
     for (const Target& target : Targets()) {
-        if (std::error_code none; !fs::is_directory(found / target.name, none)) continue;
+        if (std::error_code none;
+            (target.check != nullptr) != ofReaders || !fs::is_directory(found / target.name, none))
+            continue;
         for (const fs::directory_entry& file : fs::directory_iterator(found / target.name))
             inputs.push_back({&target, file.path()});
     }
     std::ranges::sort(inputs, {}, &KeptInput::file);
     return inputs;
+}
+
+void PrintTo(const KeptInput& input, std::ostream* stream) {
+    *stream << input.target->name << "/" << input.file.filename().string();
 }
 
 std::string ReadInput(const fs::path& file) {
@@ -39,20 +46,28 @@ std::string NameOf(const ::testing::TestParamInfo<KeptInput>& info) {
     return name;
 }
 
-class KeptInputTest : public ::testing::TestWithParam<KeptInput> {};
+class FoundInTheGame : public ::testing::TestWithParam<KeptInput> {};
 
-TEST_P(KeptInputTest, IsReadWithoutFault) {
-    const Fault fault = Run(*GetParam().target, ReadInput(GetParam().file));
-    EXPECT_EQ(fault, std::nullopt) << *fault;
-}
-
-TEST_P(KeptInputTest, LeavesTheGameToStartAndComeToAPlayableBoard) {
-    if (!GetParam().target->check) return;  // The other targets start the game themselves.
+TEST_P(FoundInTheGame, LeavesTheGameToStartTwiceAndComeToAPlayableBoard) {
     const Fault fault = StartWith(*GetParam().target, ReadInput(GetParam().file));
     EXPECT_EQ(fault, std::nullopt) << *fault;
 }
 
-INSTANTIATE_TEST_SUITE_P(Found, KeptInputTest, ::testing::ValuesIn(KeptInputs()), NameOf);
+INSTANTIATE_TEST_SUITE_P(Kept, FoundInTheGame, ::testing::ValuesIn(KeptInputs(false)), NameOf);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FoundInTheGame);
+
+class FoundByAReader : public ::testing::TestWithParam<KeptInput> {};
+
+TEST_P(FoundByAReader, IsReadWithoutFaultAndLeavesTheGameToStart) {
+    const std::string input = ReadInput(GetParam().file);
+    const Fault read = GetParam().target->check(input);
+    EXPECT_EQ(read, std::nullopt) << *read;
+    const Fault started = StartWith(*GetParam().target, input);
+    EXPECT_EQ(started, std::nullopt) << *started;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kept, FoundByAReader, ::testing::ValuesIn(KeptInputs(true)), NameOf);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FoundByAReader);
 
 TEST(FuzzHarness, StartsTheTypicalPlayerOnAPlayableBoard) {
     const Fault fault = StartWith(*FindTarget("device-id"),

@@ -57,21 +57,35 @@ std::vector<std::pair<std::string, std::string>> Entries(std::string_view input)
     return entries;
 }
 
-/// Sets entries of the data folder's preferences: a value that is a whole JSON number is stored as one.
-void SetPreferences(std::string_view input, Setup& setup) {
+template <class Change>
+void ChangePreferences(const Setup& setup, Change change) {
     const fs::path path = setup.folder / "preferences.json";
     Json preferences = Json::parse(ReadFile(path), nullptr, false);
     if (!preferences.is_object()) preferences = Json::object();
-    for (const auto& [key, value] : Entries(input)) {
-        const Json number = Json::parse(value, nullptr, false);
-        preferences[key] = number.is_number_integer() ? number : Json(value);
-    }
+    change(preferences);
     WriteFile(path, preferences.dump(1, ' ', false, Json::error_handler_t::replace));
+}
+
+/// Sets entries of the data folder's preferences: a value that is a whole JSON number is stored as one.
+void SetPreferences(std::string_view input, Setup& setup) {
+    ChangePreferences(setup, [&](Json& preferences) {
+        for (const auto& [key, value] : Entries(input)) {
+            const Json number = Json::parse(value, nullptr, false);
+            preferences[key] = number.is_number_integer() ? number : Json(value);
+        }
+    });
 }
 
 template <const char* File>
 void PlaceFile(std::string_view input, Setup& setup) {
     WriteFile(setup.folder / File, input);
+}
+
+/// A commit that was cut short after its record was made, with the new contents of the files that most often change.
+void PlaceCommitRecord(std::string_view input, Setup& setup) {
+    for (const std::string_view name : {"ReactivePlayerData.json", "preferences.json"})
+        fs::copy_file(setup.folder / name, setup.folder / fmt::format("{}.tmp", name));
+    WriteFile(setup.folder / "commit.redo", input);
 }
 
 void PlaceRemoteValues(std::string_view input, Setup& setup) {
@@ -80,7 +94,11 @@ void PlaceRemoteValues(std::string_view input, Setup& setup) {
     WriteFile(setup.folder / "remote_config.json", values.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
-void PlaceConversionData(std::string_view input, Setup& setup) { setup.conversionData = std::string(input); }
+/// Only the first answer after an install is read.
+void PlaceConversionData(std::string_view input, Setup& setup) {
+    setup.conversionData = std::string(input);
+    ChangePreferences(setup, [](Json& preferences) { preferences.erase("ConversionLogged"); });
+}
 
 /// A world with no scene on an empty data folder, for the checks that read one thing.
 class ScratchWorld {
@@ -234,11 +252,8 @@ struct AssetKind {
 
 template <class T>
 Fault ReadOver(std::string_view asset, std::string_view json) {
-    // The originals are read once: they are the same for every input.
-    static const std::shared_ptr<T> original = [&] {
-        const ScratchWorld world;
-        return LoadDataAsset<T>(asset);
-    }();
+    // The originals are read once, in the first world: they are the same for every input.
+    static const std::shared_ptr<T> original = LoadDataAsset<T>(asset);
     const std::shared_ptr<T> copy = DeepCopy(*original);
     if (!OverwriteFromJson(*copy, json)) return std::nullopt;
     return RoundTrip(*copy);
@@ -319,6 +334,7 @@ const Target kTargets[] = {
     {"remote-config", PlaceFile<kRemoteConfig>},
     {"remote-values", PlaceRemoteValues},
     {"conversion", PlaceConversionData},
+    {"commit-record", PlaceCommitRecord},
     // The readers alone, many times faster.
     {"records", PlaceRecord, CheckRecord},
     {"preference-file", PlaceFile<kPreferences>, CheckPreferenceFile},
