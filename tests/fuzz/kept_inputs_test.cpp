@@ -1,5 +1,3 @@
-#include <fstream>
-
 #include <gmock/gmock.h>
 
 #include "harness/targets.h"
@@ -33,11 +31,6 @@ std::vector<KeptInput> KeptInputs(bool ofReaders) {
 
 void PrintTo(const KeptInput& input, std::ostream* stream) {
     *stream << input.target->name << "/" << input.file.filename().string();
-}
-
-std::string ReadInput(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), {}};
 }
 
 std::string NameOf(const ::testing::TestParamInfo<KeptInput>& info) {

@@ -50,9 +50,23 @@ LongSerializableDictionary& AdsItem::AdsTimeTick() const {
     return FromRecord(countDownType, [](auto& record) { return &record.adsTimeTick; });
 }
 
+bool AdsItem::HasKnownPeriod() const {
+    const auto& periods = TypeOf<AdsItemCountDownType>().members;
+    return std::ranges::find(periods, static_cast<int>(countDownType), &EnumMember::value) != periods.end();
+}
+
+bool AdsItem::MeetsCondition() const {
+    try {
+        return BaseFrameworkView::BaseGameController().GetCustomCondition(customCondition);
+    } catch (const std::out_of_range&) {
+        Log::Warning(
+            fmt::format("the ads item {} names the unknown condition {}, so it is not offered", key, customCondition));
+        return false;
+    }
+}
+
 AdsItemState AdsItem::GetState() const {
-    if (!BaseFrameworkView::BaseGameController().GetCustomCondition(customCondition))
-        return AdsItemState::ConditionNotValid;
+    if (!MeetsCondition()) return AdsItemState::ConditionNotValid;
     if (!IsInStock()) return AdsItemState::Complete;
     if (AdsRewardCounter()[key] >= std::max(1, countToGetReward)) return AdsItemState::Receivable;
     return DateTime::Now() >= DateTime(AdsTimeTick()[key]) ? AdsItemState::WatchAds : AdsItemState::Wait;

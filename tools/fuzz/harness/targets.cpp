@@ -42,11 +42,6 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
     std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
-
 /// Lines of a name, a tab and a value.
 std::vector<std::pair<std::string, std::string>> Entries(std::string_view input) {
     std::vector<std::pair<std::string, std::string>> entries;
@@ -60,7 +55,7 @@ std::vector<std::pair<std::string, std::string>> Entries(std::string_view input)
 template <class Change>
 void ChangePreferences(const Setup& setup, Change change) {
     const fs::path path = setup.folder / "preferences.json";
-    Json preferences = Json::parse(ReadFile(path), nullptr, false);
+    Json preferences = Json::parse(ReadInput(path), nullptr, false);
     if (!preferences.is_object()) preferences = Json::object();
     change(preferences);
     WriteFile(path, preferences.dump(1, ' ', false, Json::error_handler_t::replace));
@@ -344,6 +339,11 @@ const Target kTargets[] = {
 };
 
 }  // namespace
+
+std::string ReadInput(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
 
 std::span<const Target> Targets() { return kTargets; }
 

@@ -23,6 +23,8 @@ struct Target {
 };
 
 std::span<const Target> Targets();
+/// The whole file as it is.
+std::string ReadInput(const std::filesystem::path& file);
 const Target* FindTarget(std::string_view name);
 
 /// Places the input in a data folder of a typical player and starts the game on it, twice.
