@@ -85,7 +85,7 @@ void ReactivePlayerData::SetWindowEnd(int key, DateTime end) {
 }
 
 void ReactivePlayerData::FillShopPriceStock(const ShopPrice& shopItem, int amount) {
-    if (shopItem.priceKey.stockType == StockType::Custom) return;
+    if (shopItem.priceKey.stockType == StockType::Custom || !IsEnumMember(shopItem.priceKey.stockType)) return;
     IntegerSerializableDictionary* bought = shopItem.BoughtCounts();
     if (!bought) return;
     bought->Add(shopItem.priceKey.key, amount);

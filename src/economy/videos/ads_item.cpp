@@ -50,11 +50,6 @@ LongSerializableDictionary& AdsItem::AdsTimeTick() const {
     return FromRecord(countDownType, [](auto& record) { return &record.adsTimeTick; });
 }
 
-bool AdsItem::HasKnownPeriod() const {
-    const auto& periods = TypeOf<AdsItemCountDownType>().members;
-    return std::ranges::find(periods, static_cast<int>(countDownType), &EnumMember::value) != periods.end();
-}
-
 bool AdsItem::MeetsCondition() const {
     try {
         return BaseFrameworkView::BaseGameController().GetCustomCondition(customCondition);

@@ -38,7 +38,7 @@ public:
 
     virtual AdsItemState GetState() const;
     /// A remote copy of the shop database may count in a period that this version does not know.
-    bool HasKnownPeriod() const;
+    bool HasKnownPeriod() const { return IsEnumMember(countDownType); }
     bool IsInStock() const;
     /// The products times `multiple`; with `takeRandom` only one, drawn with the parameters as weights.
     std::vector<Product> Multiple(int multiple) const;
