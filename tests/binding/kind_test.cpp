@@ -40,4 +40,28 @@ void KindTest::ExpectCases(const std::vector<Case>& cases) {
     }
 }
 
+void KindTest::WireUp(const TypeInfo& base) {
+    for (Value record = ValueOfObject(*binding); record.type != &base; record = record.Base()) {
+        for (const FieldInfo& info : record.type->fields) {
+            const auto [address, type] = record.Field(info.name);
+            if (type->kind == TypeKind::List && type->element().kind != TypeKind::Reference) type->reset(address, 2);
+            if (type->kind != TypeKind::Reference) continue;
+            type->bind(address, stage->Child(0).Get());
+            for (const auto& target : stage->GetComponents<Component>()) {
+                if (target != binding) type->bind(address, target.Get());
+            }
+        }
+    }
+}
+
+std::vector<const TypeInfo*> KindTest::KindsOf(const TypeInfo& base) {
+    std::vector<const TypeInfo*> kinds;
+    for (const TypeInfo* type : RegisteredTypes()) {
+        const bool isOfATest = type == &TypeOf<IndexProbe>() || type == &TypeOf<ToggleProbe>() ||
+                               type->qualifiedName.find('(') != std::string::npos;
+        if (type->create && type->DerivesFrom(base) && !isOfATest) kinds.push_back(type);
+    }
+    return kinds;
+}
+
 }  // namespace Orvik

@@ -22,6 +22,11 @@ protected:
     void Push(int value);
     void ExpectField(std::string_view field, std::string_view expected);
     void ExpectCases(const std::vector<Case>& cases);
+    /// Gives every list of plain values of the binding two entries, and points every single reference at the stage
+    /// where it can, up to the fields of `base`.
+    void WireUp(const TypeInfo& base);
+    /// Every kind of scene data that derives from `base`, but the probes.
+    static std::vector<const TypeInfo*> KindsOf(const TypeInfo& base);
 
     Ref<Node> stage;
     Ref<Component> binding;

@@ -1,6 +1,7 @@
 #include "core/saves/reactive_player_data.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/event_system.h"
 #include "game/flow/dummy_base_game_controller.h"
 #include "support/framework/framework_test.h"
 #include "ui/guidance/navigation.h"
@@ -57,6 +58,7 @@ TEST_F(GuidanceTest, EachStepLetsOnlyItsButtonBePressedAndIsTaughtOnce) {
     Open();
     Tutorial().CheckTut();
     RunFrames();
+    Shot(std::filesystem::path(testing::TempDir()) / "tutorial.png");
     EXPECT_TRUE(OnlyTappable("Shop"));
     EXPECT_EQ(Time::Scale(), 0);
 
@@ -105,6 +107,26 @@ TEST_F(GuidanceTest, NothingStaysBlockedWhenTheFocusIsLost) {
     expectFreeAfter("a destroyed step", [] { Find<TutorialButton>("Shop")->DestroyComponent(); });
 }
 
+TEST_F(GuidanceTest, AStepGivesBackOnlyWhatItTookAndCanBeFocusedAgain) {
+    Open();
+    const Ref<GraphicRaycaster> screen = Find<GraphicRaycaster>("HomeScreen");
+    screen->SetEnabled(false);
+    Tutorial().FocusButton(Find<TutorialButton>("Shop"));
+    Tutorial().FocusButton(nullptr);
+    EXPECT_FALSE(screen->Enabled());
+    screen->SetEnabled(true);
+
+    Tutorial().FocusButton(Find<TutorialButton>("Shop"));
+    NodeNamed("Gift")->SetActive(false);
+    Tutorial().FocusButton(Find<TutorialButton>("Gift"));
+    NodeNamed("Gift")->SetActive(true);
+    RunFrames();
+    EXPECT_TRUE(AllIsFree());
+    Tutorial().FocusButton(Find<TutorialButton>("Shop"));
+    RunFrames();
+    EXPECT_TRUE(OnlyTappable("Shop"));
+}
+
 TEST_F(GuidanceTest, AGuideLeadsFromSpotToSpotOnce) {
     Configure("Guidance", R"({"NavigationManager": {"navigations": [7]}})");
     Open();
@@ -112,10 +134,12 @@ TEST_F(GuidanceTest, AGuideLeadsFromSpotToSpotOnce) {
     Find<Button>("Shop")->Clicked.Subscribe([&] { ++clicks; });
     EXPECT_FALSE(CanTap("Gift"));
 
+    Shot(std::filesystem::path(testing::TempDir()) / "guide_first.png");
     TapOn("Shop");
     TapOn("Shop");
     EXPECT_EQ(clicks, 1);
     RunSeconds(2);
+    Shot(std::filesystem::path(testing::TempDir()) / "guide_second.png");
     EXPECT_FALSE(CanTap("Shop")) << "the first spot's close has hidden the second";
 
     TapOn("Pad");

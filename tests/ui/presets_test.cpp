@@ -109,6 +109,9 @@ TEST_F(PresetsTest, PresetsJumpOrTravel) {
     EXPECT_FALSE(move.IsActive());
     EXPECT_EQ(node->GetComponent<Camera>()->fieldOfView, 45);
     EXPECT_FALSE(presets->IoTween({0, 3, 1}).Subscribe().IsActive());
+    presets->IoTween({2, 0, 0}).Subscribe();
+    EXPECT_EQ(node->LocalPosition().x, 1);
+    EXPECT_EQ(node->GetComponent<Camera>()->fieldOfView, 60);
 }
 
 TEST_F(PresetsTest, ASceneSettingBringsBackWhatItRecorded) {

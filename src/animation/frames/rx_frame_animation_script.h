@@ -43,6 +43,10 @@ public:
     int startIdleOnEnable = -1;
     std::vector<RxFrameData> data;
     PingPong pingPong;
+    /// These have no effect.
+    int testPingPong = 0;
+    int testrx1 = 0;
+    int testrx2 = 0;
 
     /// These show their first frame after one interval.
     void StartIdle(int index);
@@ -70,7 +74,7 @@ private:
     Subscription anim_;
 
     ENGINE_TYPE(RxFrameAnimationScript, PlayAnimationScript,
-                (targetRenderer, target2, startIdleOnEnable, data, pingPong))
+                (targetRenderer, target2, startIdleOnEnable, data, pingPong, testPingPong, testrx1, testrx2))
 };
 
 }  // namespace Orvik

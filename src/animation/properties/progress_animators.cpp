@@ -51,7 +51,11 @@ Routine RxTogglePopProgress::ToggleAnim(bool reversed) {
             turn_ = true;
             co_await WaitIfPositive(delayAfterIn);
         }
-        if (turn_ && progress_ <= 0) break;
+        if (turn_ && progress_ <= 0) {
+            progress_ = 0;
+            turn_ = false;
+            break;
+        }
         UpdateValue(reversed, progress_);
     }
     SetIsTweening(false);

@@ -82,6 +82,8 @@ public:
     /// If set, the moves to `rtTargets` and to injected points drive its anchored position.
     Ref<Engine::Node> rt;
     bool isLocalPos = false;
+    /// Has no effect.
+    int testsequence = 0;
 
     bool HasOut() const override { return true; }
 
@@ -111,7 +113,7 @@ private:
 
     ENGINE_TYPE(RxSequenceAnimator2, BaseRxAnimatorInOnly,
                 (loop, nodes, action, otherActions, overrideNode_, curves, targets, rtTargets, triggers, triggersPos,
-                 progressScripts, actionScripts, turnOffs, anims, rt, injectValues_, isLocalPos))
+                 progressScripts, actionScripts, turnOffs, anims, rt, injectValues_, isLocalPos, testsequence))
 };
 
 /// Starts a sequence on the places where things of the world appear on a canvas.

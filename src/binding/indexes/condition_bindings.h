@@ -1,7 +1,8 @@
 #pragma once
 
 #include "binding/core/index_binding_script.h"
-#include "economy/progress_states.h"
+#include "economy/equipment/unlock_equip_state.h"
+#include "ui/lists/level_select_state.h"
 
 namespace Orvik {
 

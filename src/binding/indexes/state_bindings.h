@@ -2,10 +2,13 @@
 
 #include "binding/core/index_binding_script.h"
 #include "binding/core/toggle_script.h"
-#include "economy/progress_states.h"
+#include "binding/indexes/reward_state.h"
+#include "economy/equipment/unlock_equip_state.h"
+#include "economy/events/progress_state.h"
 #include "economy/quests/quest_items.h"
 #include "economy/rewards/reward_type_flag.h"
 #include "economy/videos/ads_item.h"
+#include "ui/lists/level_select_state.h"
 
 namespace Orvik {
 

@@ -70,7 +70,7 @@ class MaterialPropertySetterToggleScript : public ToggleScript {
 public:
     std::string nameOfP;
     /// In hundredths.
-    int onValue = 0;
+    int onValue = 100;
     int offValue = 100;
     Ref<SpriteRenderer> spriteRenderer;
     std::vector<Ref<SpriteRenderer>> otherRenderers;

@@ -3,7 +3,8 @@
 #include "binding/actions/base_action_script.h"
 #include "binding/sources/binding_reactive_properties.h"
 #include "economy/builder/builder_data.h"
-#include "economy/progress_states.h"
+#include "economy/equipment/unlock_equip_state.h"
+#include "ui/lists/level_select_state.h"
 
 namespace Orvik {
 

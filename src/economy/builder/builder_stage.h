@@ -3,8 +3,8 @@
 #include "binding/actions/base_action_script.h"
 #include "binding/sources/binding_reactive_properties.h"
 #include "core/pools/pool_item.h"
-#include "economy/progress_states.h"
 #include "foundation/records/array_records.h"
+#include "ui/lists/level_select_state.h"
 
 namespace Orvik {
 

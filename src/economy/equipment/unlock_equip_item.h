@@ -1,7 +1,7 @@
 #pragma once
 
+#include "economy/equipment/unlock_equip_state.h"
 #include "economy/products/product_records.h"
-#include "economy/progress_states.h"
 #include "ui/lists/infinitive_scroll_rect_base.h"
 
 namespace Orvik {

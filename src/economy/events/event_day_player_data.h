@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/settings/game_setting_records.h"
-#include "economy/progress_states.h"
+#include "economy/events/progress_state.h"
 
 namespace Orvik {
 

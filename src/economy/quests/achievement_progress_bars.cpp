@@ -1,11 +1,11 @@
 #include "economy/quests/achievement_progress_bars.h"
 
 #include "animation/counters/tween_display_script.h"
+#include "binding/indexes/reward_state.h"
 #include "core/events/subject_controller.h"
 #include "core/preferences/player_prefs.h"
 #include "core/saves/reactive_player_data.h"
 #include "core/settings/game_setting.h"
-#include "economy/progress_states.h"
 #include "economy/rewards/free_rewards.h"
 #include "engine/ui/controls/button.h"
 #include "game/flow/base_game_controller.h"

@@ -83,8 +83,9 @@ void TutorialController::FocusWhenDue(const Ref<TutorialButton>& step) {
 }
 
 void TutorialController::FocusButton(const Ref<TutorialButton>& tutorialButton) {
-    const bool lostItsStep = held_ && !lastButton_;
-    if (tutorialButton == lastButton_ && !lostItsStep) return;
+    // A step stays remembered when an inactive one was asked for instead, but it is no longer focused.
+    const bool isFocused = held_.has_value() == static_cast<bool>(lastButton_);
+    if (tutorialButton == lastButton_ && isFocused) return;
     Release();
     if (tutorialButton) {
         if (!tutorialButton->GetNode().ActiveInHierarchy() || !IsPresent(tutorialButton->button)) return;

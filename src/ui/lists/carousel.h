@@ -48,6 +48,8 @@ public:
     const std::vector<Ref<RxScrollItemGeneric>>& CurrentItems() const { return currentItems_; }
     /// The slots from left to right.
     const std::vector<int>& Order() const { return order_; }
+    /// Only for inspection.
+    float StartXCentered() const { return startPos - padding.left - size.x * (centered + centerMinorAdjust_); }
 
     /// Makes a ring of two slots for each of `n` items.
     void Populate(int n);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "economy/progress_states.h"
 #include "ui/lists/infinitive_scroll_rect_base.h"
+#include "ui/lists/level_select_state.h"
 #include "ui/screens/screen_dependency.h"
 
 namespace Orvik {

@@ -52,7 +52,8 @@ Completion TransformByResolution::TweenCamera(const IntIntFloat& tween) {
 
     const TransformConfigData from = (*presets)[tween.value];
     const TransformConfigData to = (*presets)[tween.value2];
-    if (turnOffTween) {
+    // A move of no length arrives at once, as a jump does.
+    if (turnOffTween || !(tween.value3 > 0)) {
         PoseAndZoom(to);
         return OrvikExtensions::IoExecuteInNextFrame({});
     }

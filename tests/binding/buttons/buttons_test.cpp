@@ -4,6 +4,7 @@
 #include "core/audio/short_hand.h"
 #include "core/events/subject_controller.h"
 #include "core/saves/reactive_player_data.h"
+#include "engine/audio/audio_source.h"
 #include "engine/ui/controls/button.h"
 #include "game/flow/dummy_base_game_controller.h"
 #include "platform/local/event_journal.h"
@@ -307,12 +308,25 @@ TEST_F(ButtonsTest, TabsFollowASessionSlotBothWays) {
     EXPECT_THAT(Toggled("Second"), ElementsAre(false, true, false));
 }
 
-TEST_F(ButtonsTest, AnAddOnReportsTheClick) {
+TEST_F(ButtonsTest, DisabledTabsShareNothing) {
     Start();
-    AddButton(R"("ButtonClickSoundScript": {},
+    Load(R"({"name": "Tabs", "components": {"IndexPropertySourceRetriever": {"dataEnum": "CustomSessionDataProperty"},
+        "TabController": {"disable": true, "source": ".", "tabs": ["First"]}}, "children": [
+        {"name": "First", "components": {"ToggleProbe": {}, "IndexPropertyChangeScript": {"value": 0, "toggles": ["."]}}}]})");
+    ShortHand::GetSessionDataCustomProperty(0).Set(1);
+    ShortHand::GetSessionDataCustomProperty(0).Set(0);
+    EXPECT_THAT(Toggled("First"), IsEmpty());
+}
+
+TEST_F(ButtonsTest, AnAddOnReportsTheClickBesideTheButtonsOwnSound) {
+    Configure("Audio", R"({"AudioSource": {},
+        "AudioManager": {"oneShotAudioSourceSound": ".", "soundDictionary": [[1, "coin"]]}})");
+    Start();
+    AddButton(R"("GameRootButton": {}, "ButtonClickSoundScript": {}, "ButtonLogEvent#2": {},
         "ButtonLogEvent": {"eventName": "tapped", "paramName": "where", "paramValue": "here"})")
         ->Click();
     EXPECT_THAT(Sent("tapped"), ElementsAre(HasSubstr("here")));
+    EXPECT_EQ(TimesPlayed("coin"), 2);
 }
 
 TEST_F(ButtonsTest, NextAsksForARatingOnceAndOffersNoAdsAtListedLevels) {

@@ -286,31 +286,12 @@ TEST_F(IndexKinds, TheCurrentItemMayCountAsAvailable) {
     EXPECT_THROW(binding.As<IndexBindingCurrent>()->OnChanged(BindingCurrentEnum{3}), std::out_of_range);
 }
 
-/// Gives every list of plain values two entries, and points every single reference at the stage where it can.
-void WireUp(Component& binding) {
-    for (Value record = ValueOfObject(binding); record.type != &TypeOf<IndexBindingScriptBase>();
-         record = record.Base()) {
-        for (const FieldInfo& info : record.type->fields) {
-            const auto [address, type] = record.Field(info.name);
-            if (type->kind == TypeKind::List && type->element().kind != TypeKind::Reference) type->reset(address, 2);
-            if (type->kind != TypeKind::Reference) continue;
-            type->bind(address, binding.GetNode().Child(0).Get());
-            for (const auto& target : binding.GetComponents<Component>()) {
-                if (target.Get() != &binding) type->bind(address, target.Get());
-            }
-        }
-    }
-}
-
 TEST_F(IndexKinds, NoKindIsHarmedByAValueOutsideItsLists) {
-    for (const TypeInfo* type : RegisteredTypes()) {
-        if (!type->create || !type->DerivesFrom(TypeOf<IndexBindingScript>())) continue;
-        const bool isOfATest = type == &TypeOf<IndexProbe>() || type->qualifiedName.find('(') != std::string::npos;
-        if (isOfATest) continue;
+    for (const TypeInfo* type : KindsOf(TypeOf<IndexBindingScriptBase>())) {
         SCOPED_TRACE(type->qualifiedName);
         Stage(type->qualifiedName, "");
         for (const bool wired : {false, true}) {
-            if (wired) WireUp(*binding);
+            if (wired) WireUp(TypeOf<IndexBindingScriptBase>());
             for (const int value : {-1, 99}) EXPECT_NO_THROW(Push(value));
         }
     }

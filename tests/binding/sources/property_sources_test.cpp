@@ -94,6 +94,34 @@ TEST_F(PropertySourcesTest, TwoClonesOfATemplateDoNotAffectEachOther) {
     }
 }
 
+TEST_F(PropertySourcesTest, AValueThatCarriesItsBindingsShowsEveryValue) {
+    Load(R"({"name": "A", "components": {"IndexProbe": {}, "ToggleProbe": {}, "StockView": {"stock": {"value": 2,
+            "toggles": ["."], "bindings": ["."], "compare": "EqualMinusOne", "actives": ["On"], "inactives": ["Off"]}}},
+        "children": [{"name": "On"}, {"name": "Off"}]})");
+    EXPECT_THAT(Pushed(), ElementsAre(2));
+    EXPECT_THAT(Toggled(), ElementsAre(true));
+    EXPECT_TRUE(!Shown("On") && Shown("Off"));
+    Find<StockView>()->stock.Set(-1);
+    EXPECT_THAT(Pushed(), ElementsAre(-1));
+    EXPECT_THAT(Toggled(), ElementsAre(false));
+    EXPECT_TRUE(Shown("On") && !Shown("Off"));
+
+    BoolBindingReactiveProperty flag(true);
+    flag.SetBindings({Find<ToggleProbe>()});
+    flag.iBindings = {Find<IndexProbe>()};
+    flag.inactives = {NodeNamed("On")};
+    std::vector<bool> told;
+    flag.Init([&told](bool value) { told.push_back(value); });
+    flag.Set(false);
+    EXPECT_THAT(Toggled(), ElementsAre(true, false));
+    EXPECT_THAT(Pushed(), ElementsAre(1, 0));
+    EXPECT_THAT(told, ElementsAre(true, false));
+    EXPECT_TRUE(Shown("On"));
+
+    FloatBindingReactiveProperty progress;
+    EXPECT_FALSE(progress.Init().IsActive());
+}
+
 TEST_F(PropertySourcesTest, ASourceOutlivesTheViewThatItSelected) {
     const auto node = Load(R"({"name": "A", "components": {"IndexProbe": {}, "StockView": {"stock": {"value": 3}},
         "IndexPropertySourceRetriever": {"dataEnum": "View", "view": ":StockView", "propertyName": "stock", "bindings": ["."]}}})");

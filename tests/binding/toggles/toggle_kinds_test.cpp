@@ -12,8 +12,20 @@
 namespace Orvik {
 namespace {
 
-using ToggleKinds = KindTest;
 using testing::ElementsAre;
+
+class ToggleKinds : public KindTest {
+protected:
+    /// Restarts the app with a pool of misc items and one of effects, under these keys.
+    void AddPools(int miscKey, int effectKey) {
+        AddNode("Pools", R"([{"name": "Mark", "active": false, "components": {"MiscItemView": {}}},
+                             {"name": "Spark", "active": false, "components": {"EffectView": {}}}])");
+        Configure("Pools", Substitute(R"({"PoolManager": {"miscDescriptors": [{"key": {0}, "prefab": "Mark"}],
+                                                          "effectDescriptors": [{"key": {1}, "prefab": "Spark"}]}})",
+                                      miscKey, effectKey));
+        Reboot();
+    }
+};
 
 TEST_F(ToggleKinds, EachTriggerAppliesAWholeState) {
     const std::string lock =
@@ -185,11 +197,7 @@ TEST_F(ToggleKinds, ABoosterIsEquippedOnlyWhileInStock) {
 }
 
 TEST_F(ToggleKinds, PooledItemsAreRentedAndGivenBackOnce) {
-    AddNode("Pools", R"([{"name": "Mark", "active": false, "components": {"MiscItemView": {}}},
-                         {"name": "Spark", "active": false, "components": {"EffectView": {}}}])");
-    Configure("Pools", R"({"PoolManager": {"miscDescriptors": [{"key": 2, "prefab": "Mark"}],
-                                           "effectDescriptors": [{"key": 3, "prefab": "Spark"}]}})");
-    Reboot();
+    AddPools(2, 3);
     PoolManager& pools = BaseFrameworkView::PoolManager();
 
     Stage("ToggleScriptMiscRent", R"("key": 2)");
@@ -238,6 +246,17 @@ TEST_F(ToggleKinds, TheOldSelectionMovesAgainAfterARelease) {
     RunSeconds(0.7f);
     EXPECT_EQ(stage->LocalPosition(), Vec3(0, 2, 0));
     EXPECT_FALSE(binding.As<ToggleScriptSelection>()->Busy());
+}
+
+TEST_F(ToggleKinds, EveryKindIsSetUpFromSceneDataAndTakesBothValues) {
+    AddPools(0, 0);
+    for (const TypeInfo* type : KindsOf(TypeOf<ToggleScript>())) {
+        SCOPED_TRACE(type->qualifiedName);
+        Stage(type->qualifiedName, R"("reverse": true)");
+        WireUp(TypeOf<ToggleScript>());
+        for (const int value : {1, 0, 1}) EXPECT_NO_THROW(Push(value));
+        RunSeconds(1);
+    }
 }
 
 }  // namespace

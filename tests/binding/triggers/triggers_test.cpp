@@ -1,3 +1,4 @@
+#include "binding/actions/kinds/relay_actions.h"
 #include "binding/probes.h"
 #include "binding/triggers/event_triggers.h"
 #include "binding/triggers/index_active.h"
@@ -10,6 +11,7 @@ namespace Orvik {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using TriggersTest = ProbeTest;
 
 TEST_F(TriggersTest, AMaskMatchesItsBitsModulo32) {
@@ -25,7 +27,7 @@ TEST_F(TriggersTest, AMaskMatchesItsBitsModulo32) {
 
 TEST_F(TriggersTest, CompoundValuesAreSplitWithinTheirBounds) {
     Load(
-        R"({"name": "A", "components": {"IndexProbe": {}, "Label": {}, "ArrayIntSplitScript": {"handlers": [[2, ["."]]]},
+        R"({"name": "A", "components": {"IndexProbe": {}, "Label": {}, "ArrayIntSplitScript": {"handlers": [[2, ["."]], [-1, ["."]]]},
         "PointBindingScriptCombineText": {"textMesh": ".", "separated": "-", "textBindCols": ["a", "b"], "textBindRows": ["x", "y"]},
         "PointBindingCorrespondIndex": {"indexBindingScripts": ["."], "values": [[0, 0], [1, 2]]}}})");
     Find<ArrayIntSplitScript>()->OnChanged({1, 2});
@@ -36,6 +38,44 @@ TEST_F(TriggersTest, CompoundValuesAreSplitWithinTheirBounds) {
 
     Find<PointBindingScriptCombineText>()->OnChanged({5, -1});
     EXPECT_EQ(Find<Label>("A")->text, "b-x");
+}
+
+TEST_F(TriggersTest, AnActivatorTurnsBackOnlyItsTwoWayEntries) {
+    Load(R"({"name": "A", "components": {"ToggleProbe": {}, "IndexProbe": {}, "ActionScriptSetActive": {"activator": {
+            "activeToggle": [{"script": "."}],
+            "activeGo": [{"go": "Shown", "active": false}, {"go": "Hidden", "twoWays": true}],
+            "activeIndex": [[7, "."]],
+            "rsAnims": [{"go": "Panel", "active": false, "twoWays": true}]}}},
+        "children": [{"name": "Shown"}, {"name": "Hidden", "active": false},
+                     {"name": "Panel", "components": {"RxAnimator": {"scaleIn": {"active": true}}}}]})");
+    const Activator& activator = Find<ActionScriptSetActive>()->activator;
+    const Ref<Node> panel = NodeNamed("Panel");
+    panel->SetLocalScale(Vec3(0.5f));
+    activator.OnActivate();
+    EXPECT_THAT(Toggled(), ElementsAre(true));
+    EXPECT_THAT(Pushed(), ElementsAre(7));
+    EXPECT_TRUE(!Shown("Shown") && Shown("Hidden"));
+    EXPECT_EQ(panel->LocalScale(), Vec3(0.5f)) << "an animator entry that is not active waits for the way back";
+
+    activator.OnDeactivate();
+    EXPECT_THAT(Toggled(), IsEmpty());
+    EXPECT_THAT(Pushed(), IsEmpty());
+    EXPECT_TRUE(!Shown("Shown") && !Shown("Hidden"));
+    EXPECT_EQ(panel->LocalScale(), Vec3(1));
+}
+
+TEST_F(TriggersTest, InvokersPushAPositionOrAValueOfTheirOwn) {
+    Load(R"({"name": "A", "components": {"IndexProbe": {}, "ToggleProbe": {},
+        "RandomIndexInvoker": {"onEnable": true, "values": [40, 50, 60], "targets": ["."]},
+        "RandomIndexInvoker#2": {"targets": ["."]},
+        "TriggerToggleOnStart": {"onStart": true, "reverse": true, "toggles": ["."]}}})");
+    RunFrames();
+    const std::vector<int> pushed = Pushed();
+    ASSERT_EQ(pushed.size(), 1);
+    EXPECT_TRUE(pushed[0] >= 0 && pushed[0] < 3) << pushed[0];
+    Find<RandomIndexInvoker>("A")->GetComponents<RandomIndexInvoker>().back()->InvokeRandom();
+    EXPECT_THAT(Pushed(), IsEmpty());
+    EXPECT_THAT(Toggled(), ElementsAre(false));
 }
 
 TEST_F(TriggersTest, ATutorialStepMatchesByNumberKindOrMask) {

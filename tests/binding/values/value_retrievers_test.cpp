@@ -3,7 +3,9 @@
 #include "binding/values/int_retrievers.h"
 #include "binding/values/parameter_scripts.h"
 #include "binding/values/product_retrievers.h"
+#include "binding/values/valid_scripts.h"
 #include "core/saves/reactive_player_data.h"
+#include "ui/screens/screen_root.h"
 
 namespace Orvik {
 namespace {
@@ -62,6 +64,18 @@ TEST_F(ValueRetrieversTest, TheLevelIsComparedWithARemoteValue) {
     EXPECT_TRUE(gate->Valid());
     gate->levelValid = 11;
     EXPECT_FALSE(gate->Valid());
+}
+
+TEST_F(ValueRetrieversTest, TheCurrentScreenIsNamedInAnyLetterCase) {
+    StartServices();
+    BaseFrameworkView::ScreenRoot().ShowScreen("PlayScreen", false);
+    Load(R"({"name": "A", "components": {"ToggleProbe": {},
+        "ValidScriptCurrentScreen": {"screenName": "playSCREEN", "togglesOnEnable": ["."], "whenOn": ["On"], "whenOff": ["Off"]}},
+        "children": [{"name": "On", "active": false}, {"name": "Off"}]})");
+    EXPECT_THAT(Toggled(), ElementsAre(true));
+    EXPECT_TRUE(Shown("On") && !Shown("Off"));
+    Find<ValidScriptCurrentScreen>()->screenName = "HomeScreen";
+    EXPECT_FALSE(Find<ValidScriptCurrentScreen>()->IsValid());
 }
 
 TEST_F(ValueRetrieversTest, ASharedObjectSlotKeepsAProductUntilItIsCleared) {

@@ -41,6 +41,8 @@ TEST_F(BackgroundBoardTest, CornerTilesOutlineAMapWithHoles) {
     board->InitBoard(MapOf({"###..",  //
                             "#.#.#",  //
                             "####."}));
+    RunFrames();
+    Shot(std::filesystem::path(testing::TempDir()) / "tile_board.png");
     EXPECT_THAT(ShownCodes(3), ElementsAre(2, 3, 3, 1, 0, 0));
     EXPECT_THAT(ShownCodes(2), ElementsAre(6, 13, 14, 9, 2, 1));
     EXPECT_THAT(ShownCodes(1), ElementsAre(6, 11, 7, 11, 5, 8));
