@@ -8,9 +8,11 @@
 #include "core/saves/reactive_player_daily_data.h"
 #include "core/saves/reactive_player_data.h"
 #include "core/saves/reactive_player_weekly_data.h"
+#include "core/saves/serializable_dictionary.h"
 #include "core/settings/game_setting.h"
 #include "economy/builder/builder_data.h"
 #include "economy/events/event_day_player_data.h"
+#include "economy/profile/profile_records.h"
 #include "economy/shop/shop_database.h"
 #include "engine/object/world.h"
 #include "engine/reflect/json.h"
@@ -186,6 +188,12 @@ const RecordKind kRecords[] = {
              return Fault();
          });
      }},
+    {{},
+     "_tutorialPass",
+     [](std::string_view json) { return ReadRecord<Orvik::BooleanSerializableDictionary>(json, kAsIs); }},
+    {{},
+     "PlayerProfileModel",
+     [](std::string_view json) { return ReadRecord<Orvik::PlayerProfileModel>(json, kAsIs); }},
 };
 
 const RecordKind& RecordOf(std::string_view input) {
