@@ -63,6 +63,10 @@ void ReactivePlayerData::Validate() {
 
     // An unfinished tutorial starts again.
     tutorialStep = std::min(tutorialStep, 0);
+    if (currentLevel.Value() < 0) {
+        Log::Warning(fmt::format("the stored level {} is no level, so the first one comes", currentLevel.Value()));
+        currentLevel.Set(0);
+    }
 }
 
 void ReactivePlayerData::OnNewDay() {
@@ -82,7 +86,7 @@ void ReactivePlayerData::SetWindowEnd(int key, DateTime end) {
 }
 
 void ReactivePlayerData::FillShopPriceStock(const ShopPrice& shopItem, int amount) {
-    if (shopItem.priceKey.stockType == StockType::Custom) return;
+    if (shopItem.priceKey.stockType == StockType::Custom || !IsEnumMember(shopItem.priceKey.stockType)) return;
     IntegerSerializableDictionary* bought = shopItem.BoughtCounts();
     if (!bought) return;
     bought->Add(shopItem.priceKey.key, amount);

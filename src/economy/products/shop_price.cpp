@@ -23,12 +23,18 @@ IntegerSerializableDictionary* ShopPrice::BoughtCounts() const {
 }
 
 bool ShopPrice::IsInStock() const {
+    // A remote copy of the shop database may limit the stock in a way that this version cannot count.
+    if (!IsEnumMember(priceKey.stockType)) {
+        Log::Warning(fmt::format("the price of {} has the unknown stock type {}, so it is not sold", priceKey.key,
+                                 EnumName(priceKey.stockType)));
+        return false;
+    }
     const IntegerSerializableDictionary* bought = BoughtCounts();
     return !bought || (*bought)[priceKey.key] < priceKey.stock;
 }
 
 Vec2Int ShopPrice::GetProgress() const {
-    const IntegerSerializableDictionary* bought = BoughtCounts();
+    const IntegerSerializableDictionary* bought = IsEnumMember(priceKey.stockType) ? BoughtCounts() : nullptr;
     return {bought ? (*bought)[priceKey.key] : 0, priceKey.stock};
 }
 

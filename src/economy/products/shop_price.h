@@ -33,7 +33,8 @@ struct ShopPrice : Product {
     [[nodiscard]] ShopPrice CloneCurrent() const { return *this; }
 
     /// The period's purchases by item key; null without a limit. This and the next two raise `std::out_of_range` for
-    /// the stock types that nothing counts.
+    /// `Custom` and `Subscription`, which nothing counts. A number outside the enumeration, as a remote shop may hold,
+    /// raises it here, while the next two take it as out of stock with nothing bought.
     IntegerSerializableDictionary* BoughtCounts() const;
     bool IsInStock() const;
     /// (bought, `stock`)

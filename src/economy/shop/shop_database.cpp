@@ -31,7 +31,13 @@ std::shared_ptr<ShopItem> ShopDatabase::GetShopItem(int key) const { return Find
 
 std::shared_ptr<Offer> ShopDatabase::GetOffer(int key) const { return FindByKey(offers, key, &Offer::key); }
 
-std::shared_ptr<AdsItem> ShopDatabase::GetAdsItem(int key) const { return FindByKey(adsItems, key, &AdsItem::key); }
+std::shared_ptr<AdsItem> ShopDatabase::GetAdsItem(int key) const {
+    std::shared_ptr<AdsItem> item = FindByKey(adsItems, key, &AdsItem::key);
+    if (!item || item->HasKnownPeriod()) return item;
+    Log::Warning(fmt::format("the ads item {} counts in the unknown period {}, so it is left out", key,
+                             static_cast<int>(item->countDownType)));
+    return nullptr;
+}
 
 std::shared_ptr<SubscriptionItem> ShopDatabase::GetSubscription(int key) const {
     return FindByKey(subscriptionItems, key, &SubscriptionItem::key);

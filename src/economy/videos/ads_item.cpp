@@ -50,9 +50,18 @@ LongSerializableDictionary& AdsItem::AdsTimeTick() const {
     return FromRecord(countDownType, [](auto& record) { return &record.adsTimeTick; });
 }
 
+bool AdsItem::MeetsCondition() const {
+    try {
+        return BaseFrameworkView::BaseGameController().GetCustomCondition(customCondition);
+    } catch (const std::out_of_range&) {
+        Log::Warning(
+            fmt::format("the ads item {} names the unknown condition {}, so it is not offered", key, customCondition));
+        return false;
+    }
+}
+
 AdsItemState AdsItem::GetState() const {
-    if (!BaseFrameworkView::BaseGameController().GetCustomCondition(customCondition))
-        return AdsItemState::ConditionNotValid;
+    if (!MeetsCondition()) return AdsItemState::ConditionNotValid;
     if (!IsInStock()) return AdsItemState::Complete;
     if (AdsRewardCounter()[key] >= std::max(1, countToGetReward)) return AdsItemState::Receivable;
     return DateTime::Now() >= DateTime(AdsTimeTick()[key]) ? AdsItemState::WatchAds : AdsItemState::Wait;

@@ -37,9 +37,15 @@ public:
     LongSerializableDictionary& AdsTimeTick() const;
 
     virtual AdsItemState GetState() const;
+    /// A remote copy of the shop database may count in a period that this version does not know.
+    bool HasKnownPeriod() const { return IsEnumMember(countDownType); }
     bool IsInStock() const;
     /// The products times `multiple`; with `takeRandom` only one, drawn with the parameters as weights.
     std::vector<Product> Multiple(int multiple) const;
+
+private:
+    /// A remote copy of the shop database may name a condition that this game does not know.
+    bool MeetsCondition() const;
 
     ENGINE_TYPE(AdsItem, Reflected,
                 (key, countDownType, countToGetReward, maxInDay, products, takeRandom, adsTimeGap, customCondition,

@@ -269,6 +269,13 @@ std::string EnumName(Enum value) {
     return TypeOf<Enum>().NameOfMember(static_cast<int>(value));
 }
 
+/// False for a number that no member has, as data may hold.
+template <class Enum>
+bool IsEnumMember(Enum value) {
+    const std::vector<EnumMember>& members = TypeOf<Enum>().members;
+    return std::ranges::find(members, static_cast<int>(value), &EnumMember::value) != members.end();
+}
+
 template <class Enum>
 std::optional<Enum> ParseEnum(std::string_view name) {
     const std::optional<int> value = TypeOf<Enum>().FindMember(name);

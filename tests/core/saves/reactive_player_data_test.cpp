@@ -155,7 +155,8 @@ TEST_F(PlayerDataTest, SurvivesAKillExactly) {
 TEST_F(PlayerDataTest, AnOlderFileIsCompletedAndADamagedOneGivesANewPlayer) {
     SaveFiles::Write(
         ReactivePlayerData::FilePath(),
-        R"({"customPropertyList": [{"value": 4}], "gold": null, "equipData": [null], "customTimeTick": [-5], "tutorialStep": 3})");
+        R"({"customPropertyList": [{"value": 4}], "gold": null, "equipData": [null], "customTimeTick": [-5], "tutorialStep": 3,)"
+        R"("currentLevel": {"value": -5}})");
     ReactivePlayerData older = ReactivePlayerData::Load();
     EXPECT_EQ(older.GetCustomProperty(0).Value(), 4);
     EXPECT_EQ(older.GetCustomProperty(9).Value(), 0);
@@ -163,6 +164,7 @@ TEST_F(PlayerDataTest, AnOlderFileIsCompletedAndADamagedOneGivesANewPlayer) {
     EXPECT_FALSE(older.GetCustomArrayIntProperty(4).Value());
     EXPECT_FALSE(older.IsInRange(9));
     EXPECT_EQ(older.tutorialStep, 0);
+    EXPECT_EQ(older.CurrentLevel(), 0);
 
     SaveFiles::Write(ReactivePlayerData::FilePath(), R"({"gold": {"value": 5}, "gem)");
     EXPECT_EQ(ToJson(ReactivePlayerData::Load()), ToJson(ReactivePlayerData::NewData()));

@@ -43,6 +43,13 @@ TEST_F(RolloverTest, LimitsLastForTheirPeriodOverRestarts) {
     EXPECT_EQ(PlayerData().days, 3);
 }
 
+TEST_F(RolloverTest, AStockTypeThatNothingCountsIsNotSold) {
+    const ShopPrice unknown{Product::Free(), {2, static_cast<StockType>(99), 1}};
+    PlayerData().FillShopPriceStock(unknown, 1);
+    EXPECT_FALSE(unknown.IsInStock());
+    EXPECT_EQ(unknown.GetProgress(), Vec2Int(0, 1));
+}
+
 TEST_F(RolloverTest, ANewDayIsWrittenCompleteAndCountedInThePlayersFile) {
     ReactivePlayerDailyData::DeleteFile();
     ReactivePlayerDailyData::Load();

@@ -135,6 +135,15 @@ TEST_F(VideoButton, AMissingOrMalformedItemIsNotReadyAndTouchesNoCounter) {
     EXPECT_EQ(PlayerData().adsRewardCounter.Count() + PlayerData().adsRewardTaken.Count(), 0);
 }
 
+TEST_F(VideoButton, AnItemOfAnUnknownPeriodIsLeftOutAndTouchesNoCounter) {
+    Start(R"("countDownType": 9)");
+    View().SetFreeTake(true);
+    EXPECT_FALSE(CanTap("Watch"));
+    View().RewardedHandler();
+    View().TakeReward();
+    EXPECT_EQ(PlayerData().adsRewardCounter.Count() + PlayerData().adsRewardTaken.Count(), 0);
+}
+
 TEST_F(VideoButton, TheWheelMultipliesByVideoAndGivesThePlainRewardOnceForADoubleTap) {
     Start(R"("key": 0)", R"({"multiple": 3, "takeNotMultipleReward": "#Plain"})", "AdsItemView_WheelMultiple");
     Tap("Plain");

@@ -90,6 +90,8 @@ TEST(Enumerations, KnowTheirMembersByName) {
     EXPECT_EQ(ParseEnum<Side>("Corner"), Side::Corner);
     EXPECT_EQ(EnumName(Side::default_), "default");
     EXPECT_EQ(EnumName(static_cast<Side>(42)), "42");
+    EXPECT_TRUE(IsEnumMember(Side::Corner));
+    EXPECT_FALSE(IsEnumMember(static_cast<Side>(42)));
 }
 
 }  // namespace
