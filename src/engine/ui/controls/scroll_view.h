@@ -43,7 +43,6 @@ public:
     void SetHorizontalNormalizedPosition(float position) { ScrollTo(0, position); }
     void SetVerticalNormalizedPosition(float position) { ScrollTo(1, position); }
     void StopMovement() { velocity = Vec2(0); }
-    bool IsDragging() const { return dragging_; }
 
     void OnPotentialDrag(const PointerEvent& event) override;
     void OnBeginDrag(const PointerEvent& event) override;
