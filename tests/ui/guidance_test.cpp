@@ -4,6 +4,7 @@
 #include "engine/ui/event_system.h"
 #include "game/flow/dummy_base_game_controller.h"
 #include "support/framework/framework_test.h"
+#include "ui/guidance/hollow_screen_by_position.h"
 #include "ui/guidance/navigation.h"
 #include "ui/guidance/tutorial_button.h"
 #include "ui/guidance/tutorial_controller.h"
@@ -150,6 +151,38 @@ TEST_F(GuidanceTest, AGuideLeadsFromSpotToSpotOnce) {
     Open();
     EXPECT_THAT(PlayerData().navigationChecker, testing::ElementsAre(7));
     EXPECT_TRUE(AllIsFree());
+}
+
+using HollowScreenTest = FrameworkTest;
+
+TEST_F(HollowScreenTest, TheBandsFrameABlockOfCellsAndCloseOverIt) {
+    const Ref<Node> shade = Load(R"({"name": "Shade",
+        "components": {"HollowScreenByPosition": {"Point": {"col": 2, "row": 1}, "AddCol": 1, "Outer": 0.1,
+            "SpriteSize": 50, "Top": "Top", "Bottom": "Bottom", "Left": "Left", "Right": "Right"}},
+        "children": [{"name": "Top"}, {"name": "Bottom"}, {"name": "Left"}, {"name": "Right"}]})");
+    HollowScreenByPosition& hollow = *shade->GetComponent<HollowScreenByPosition>();
+    const auto at = [](std::string_view band) { return NodeNamed(band)->LocalPosition(); };
+
+    // Two cells side by side, of size 1, centred on the first: the bands reach 0.1 into the block.
+    hollow.Show();
+    EXPECT_EQ(shade->LocalPosition(), (Point{2, 1}.GetPos()));
+    EXPECT_EQ(at("Left"), Vec3(-0.4f, 0, 0));
+    EXPECT_EQ(at("Right"), Vec3(1.4f, 0, 0));
+    EXPECT_EQ(at("Bottom"), Vec3(0.5f, -0.4f, 0));
+    EXPECT_EQ(at("Top"), Vec3(0.5f, 0.4f, 0));
+    // The bands' pictures are 50 pixels wide at 100 a unit, and span both cells.
+    EXPECT_EQ(NodeNamed("Top")->LocalScale().x, 4);
+    EXPECT_EQ(NodeNamed("Bottom")->LocalScale().x, 4);
+
+    hollow.Black();
+    EXPECT_EQ(shade->LocalPosition(), Vec3(0));
+    EXPECT_EQ(at("Left"), Vec3(0));
+    EXPECT_EQ(at("Right"), Vec3(0));
+    EXPECT_EQ(NodeNamed("Top")->LocalScale().x, 0);
+
+    hollow.SpriteSize = 0;
+    hollow.Show();
+    EXPECT_EQ(NodeNamed("Bottom")->LocalScale().x, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "binding/values/product_retrievers.h"
 #include "binding/values/valid_scripts.h"
 #include "core/saves/reactive_player_data.h"
+#include "core/saves/session_data.h"
 #include "ui/screens/screen_root.h"
 
 namespace Orvik {
@@ -36,6 +37,18 @@ TEST_F(ValueRetrieversTest, SharedDataIsShownOnEnableUnlessAStandByValueReplaces
     Find<IntValueRetrieverSharedData>()->dummy = IntValueRetrieverSharedData::Dummy::DummyAll;
     ShowAgain(node);
     EXPECT_THAT(Pushed(), ElementsAre(101, 21));
+}
+
+TEST_F(ValueRetrieversTest, SessionAndSharedProductSlotsAreReadInTheOrderOfTheirKeys) {
+    BaseFrameworkView::SessionData().GetCustomProperty(3).Set(9);
+    BaseFrameworkView::SessionData().GetCustomProperty(1).Set(4);
+    for (const int key : {1, 2, 3, 4, 5}) BaseFrameworkView::SharedData()[key] = key * 10;
+    Load(R"({"name": "A",
+        "components": {"IntValueRetrieverSessionData": {"keys": [3, 1]}, "IntValueRetrieverSharedProductData": {}}})");
+    const auto session = Find<IntValueRetrieverSessionData>();
+    EXPECT_THAT(session->Values(), ElementsAre(9, 4));
+    EXPECT_THAT(Find<IntValueRetrieverSharedProductData>()->Values(), ElementsAre(10, 20, 30, 40, 50));
+    EXPECT_THROW(session->Item(2), std::out_of_range);
 }
 
 TEST_F(ValueRetrieversTest, TheFirstConditionThatHoldsChoosesTheParameters) {
