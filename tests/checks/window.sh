@@ -24,6 +24,7 @@ colour_at() {
 }
 is_drawn() { [[ $(colour_at 20 20) != 000000 ]]; }
 is_red() { [[ $(colour_at "$1" "$2") == ff0000 ]]; }
+is_white() { [[ $(colour_at "$1" "$2") == ffffff ]]; }
 
 start() {
     "$programs/brannoc" --data-dir "$scratch/saves" "$@" 2> "$scratch/log" &
@@ -50,6 +51,13 @@ eventually "the click to show the card" is_red 120 660
 xdotool windowsize "$window" 360 960
 eventually "the window to regain its shape" has_size 360x640
 eventually "the picture to follow" is_red 80 440
+stop INT
+
+# Sprites, particles, a masked list, wrapped text, a field and a button, all from data: the button shows its tick.
+start --size 540x960 --scene "$(readlink -f "$(dirname "$0")/../scenes/showcase.json")"
+! is_white 371 842 || fail "the tick shows before the click"
+xdotool mousemove --window "$window" 270 845 click 1
+eventually "the click to show the tick" is_white 371 842
 stop INT
 
 start

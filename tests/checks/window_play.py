@@ -15,17 +15,11 @@ import subprocess
 import sys
 import tempfile
 import time
-from collections import deque
 
 from Xlib import X, display, protocol
 
-SIZE = (540, 960)
-CAPACITY = 4
-
-
-def fail(message):
-    print(f"FAILED: {message}", file=sys.stderr)
-    sys.exit(1)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from driving import SIZE, Driver, boards, button, fail, solve  # noqa: E402
 
 
 def eventually(what, test, seconds=60.0):
@@ -37,83 +31,6 @@ def eventually(what, test, seconds=60.0):
         if time.monotonic() > deadline:
             fail(f"gave up waiting for {what}")
         time.sleep(0.1)
-
-
-class Driver:
-    """The game on virtual time, answering one line of JSON a command."""
-
-    def __init__(self, programs, folder):
-        self.process = subprocess.Popen(
-            [f"{programs}/brannoc-drive", "--data-dir", folder, "--size", f"{SIZE[0]}x{SIZE[1]}"],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-
-    def __call__(self, command):
-        self.process.stdin.write(command + "\n")
-        self.process.stdin.flush()
-        answer = json.loads(self.process.stdout.readline())
-        if not answer.get("ok"):
-            fail(f"the driver refused {command}: {answer}")
-        return answer
-
-    def state(self):
-        return self("state")
-
-    def close(self):
-        self("quit")
-        self.process.stdin.close()
-        if self.process.wait(timeout=60) != 0:
-            fail("the driver did not end cleanly")
-
-
-def boards(state):
-    return tuple(tuple(tube["rings"]) for tube in state["tubes"])
-
-
-def button(state, name):
-    for entry in state["buttons"]:
-        if entry["name"] == name:
-            return entry["x"], entry["y"]
-    fail(f"no {name} button to press in {state}")
-
-
-def solve(start):
-    """The shortest list of pours that sorts the board, by the game's rule: the top run of one colour goes onto an
-    empty tube or onto its own colour, as many rings as fit; a finished tube is not picked up."""
-
-    def finished(tube):
-        return len(tube) == CAPACITY and len(set(tube)) == 1
-
-    def won(board):
-        return all(not tube or finished(tube) for tube in board)
-
-    seen = {start: None}
-    queue = deque([start])
-    while queue:
-        board = queue.popleft()
-        if won(board):
-            moves = []
-            while seen[board]:
-                board, move = seen[board]
-                moves.append(move)
-            return moves[::-1]
-        for a, source in enumerate(board):
-            if not source or finished(source):
-                continue
-            run = 1
-            while run < len(source) and source[-1 - run] == source[-1]:
-                run += 1
-            for b, target in enumerate(board):
-                if a == b or len(target) == CAPACITY or (target and target[-1] != source[-1]):
-                    continue
-                count = min(run, CAPACITY - len(target))
-                after = list(board)
-                after[a] = source[:-count]
-                after[b] = target + source[-count:]
-                after = tuple(after)
-                if after not in seen:
-                    seen[after] = (board, (a, b))
-                    queue.append(after)
-    fail(f"no solution for {start}")
 
 
 class Window:

@@ -17,6 +17,17 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
+/// Analytics and attribution events in order, as "name {parameters}"; the latter begin with "af:".
+inline std::vector<std::string> RecentEvents() {
+    using Channel = Platform::EventJournal::Channel;
+    std::vector<std::string> events;
+    for (const auto& [channel, name, parameters] : Platform::EventJournal::Current().Recent()) {
+        if (channel != Channel::analytics && channel != Channel::attribution) continue;
+        events.push_back(fmt::format("{}{} {}", channel == Channel::attribution ? "af:" : "", name, parameters));
+    }
+    return events;
+}
+
 /// A bare host with the analytics and attribution services, and whichever others a test adds.
 class ServicesTest : public WorldTest {
 protected:
@@ -60,15 +71,7 @@ protected:
         return Journal().ParametersOf(channel, name);
     }
 
-    /// Analytics and attribution events in order, as "name {parameters}"; the latter begin with "af:".
-    static std::vector<std::string> Events() {
-        std::vector<std::string> events;
-        for (const auto& [channel, name, parameters] : Journal().Recent()) {
-            if (channel != Channel::analytics && channel != Channel::attribution) continue;
-            events.push_back(fmt::format("{}{} {}", channel == Channel::attribution ? "af:" : "", name, parameters));
-        }
-        return events;
-    }
+    static std::vector<std::string> Events() { return RecentEvents(); }
 
     /// Put before the other fields of the analytics service, so each ends in a comma.
     std::string analyticsFields;

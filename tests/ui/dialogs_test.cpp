@@ -1,4 +1,5 @@
 #include "core/events/subject_controller.h"
+#include "core/saves/reactive_player_data.h"
 #include "engine/ui/graphics/label.h"
 #include "shell_test.h"
 #include "ui/dialogs/dialog_mini_pop.h"
@@ -27,7 +28,12 @@ protected:
                 {"name": "Shut", "size": [200, 200],
                  "components": {"Image": {}, "Button": {}, "CloseDialogButton": {}}}]},
             {"name": "Mini", "components": {"DialogMiniPop": {"items": ["Best"]}},
-             "children": [{"name": "Best", "components": {"DialogMiniPopItem": {}}}]}])");
+             "children": [{"name": "Best", "components": {"DialogMiniPopItem": {}}}]},
+            {"name": "Gift", "components": {"DialogReward": {"takeButton": "Take"}},
+             "children": [{"name": "Take", "size": [200, 200], "components": {"Image": {}, "Button": {}}}]},
+            {"name": "Preview", "components": {"Label": {}, "DialogQuantityPreview": {"txtDescription": "."}}}])");
+        SetDatabase("GraphicAssetDatabase", R"({"rewardGameAssets": [
+            {"quantity": "Diamond", "defaultDescription": "Shiny", "minusOneDescription": "A surprise"}]})");
         AddNode("Ui", R"({"name": "Toasts", "components": {"PopMessageParent": {"popMessages": ["Toast"]}},
             "children": [{"name": "Toast", "components": {"Label": {}, "PopMessage": {"text": "."}}}]})");
         Configure("Ui", R"({"ScreenRoot": {"popMessageParent": "Toasts"}})");
@@ -128,6 +134,24 @@ TEST_F(DialogsTest, OnlyAPopupAndADialogTogetherCountAsBothShowing) {
     EXPECT_TRUE(Host().AnyPopupOrDialogShow());
     Popups().CloseCurrentInstant();
     EXPECT_FALSE(Host().AnyPopupOrDialogShow());
+}
+
+TEST_F(DialogsTest, ARewardDialogGivesItsProductOnceAndAPreviewDescribesItsKind) {
+    const Ref<DialogReward> gift = Dialogs().Resolve<DialogReward>();
+    gift->Show(Product(Quantity::Gold, 5));
+    Tap("Take");
+    EXPECT_EQ(PlayerData().gold.Value(), 5);
+    EXPECT_FALSE(Dialogs().CurrentDialog());
+    Dialogs().ReopenLastDialog();
+    Tap("Take");
+    EXPECT_EQ(PlayerData().gold.Value(), 5) << "a reopened dialog has nothing left to give";
+
+    const Ref<DialogQuantityPreview> preview = Dialogs().Resolve<DialogQuantityPreview>();
+    for (const auto& [index, description] : {std::pair(-1, "A surprise"), std::pair(0, "Shiny")}) {
+        preview->Show(Product(Quantity::Diamond, 1, index));
+        EXPECT_EQ(Find<Label>("Preview")->text, description);
+        EXPECT_EQ(Dialogs().CurrentDialog(), preview);
+    }
 }
 
 TEST_F(DialogsTest, AToastStaysForTwoSecondsAfterItsLatestShow) {

@@ -62,6 +62,21 @@ TEST_F(ScreensTest, ATransitionSwitchesBehindTheCoverWithInputOff) {
     EXPECT_TRUE(IsAtRest());
 }
 
+TEST_F(ScreensTest, ShowingTheCurrentScreenAgainReopensItOnlyWhenInstant) {
+    BootAtHome();
+    const int shows = home->ShowTimes();
+    home->Show(true);
+    RunSeconds(kSettle);
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_EQ(home->ShowTimes(), shows);
+
+    Popup("Red")->Show();
+    home->Show(false);
+    EXPECT_THAT(events, ElementsAre("closed HomeScreen", "showed HomeScreen"));
+    EXPECT_EQ(home->ShowTimes(), shows + 1);
+    EXPECT_TRUE(IsAtRest() && IsVisible("HomeScreen") && !Popups().AnyPopupShow());
+}
+
 TEST_F(ScreensTest, AShowDuringATransitionCancelsIt) {
     BootAtHome();
     play->Show(true);
@@ -139,6 +154,19 @@ TEST_F(ScreensTest, APopupsAnchorsAndTopBarWinOverTheScreens) {
     EXPECT_TRUE(IsOn("Ui"));
     Popups().CloseCurrentInstant();
     EXPECT_FALSE(IsOn("Ui"));
+}
+
+TEST_F(ScreensTest, AnAnchorThatIsNotThereIsNothingToFindAndAnErrorToPlace) {
+    Configure("HomeScreen", R"({"LocationManager": {"locations": [null, "."]}, "LocationItem": {"locationEnum": "Gem"},
+                                "HomeScreen": {"locationManager": "."}})");
+    BootAtHome();
+    const Ref<LocationManager> anchors = home->GetLocationManager();
+    EXPECT_EQ(anchors->GetLocation(LocationEnum::Gem), NodeNamed("HomeScreen")) << "the empty entry is skipped";
+    EXPECT_EQ(Log::CountOf("null in"), 1);
+
+    EXPECT_FALSE(anchors->GetLocation(LocationEnum::Star));
+    EXPECT_THROW(anchors->GetCanvasPosition(LocationEnum::Star), std::out_of_range);
+    EXPECT_THROW(anchors->GetRelativeLocalPosition(LocationEnum::Star, Host().GetNode()), std::out_of_range);
 }
 
 TEST_F(ScreensTest, ACurrencyAnchorHidesWhileAPopupOnTopHasItsOwn) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "animation/characters/spine_sequence.h"
 #include "animation/core/base_rx_animator.h"
 
 /// Descriptions of skeletal animations. The engine has no skeletons, so these hold their data and play nothing.
@@ -7,22 +8,6 @@
 namespace Orvik {
 
 class BaseIndexPropertySourceRetriever;
-
-struct SpineSequence {
-    int track = 0;
-    std::string animationName;
-    bool loop = false;
-    bool wait = false;
-    float delayAfter = 0;
-
-    ENGINE_RECORD(SpineSequence, (track, animationName, loop, wait, delayAfter))
-};
-
-struct SpineSequenceList {
-    std::vector<SpineSequence> spineSequences;
-
-    ENGINE_RECORD(SpineSequenceList, (spineSequences))
-};
 
 /// Each of its animations takes one frame.
 class RxSpinePlay : public BaseRxAnimatorInOnly {

@@ -4,7 +4,7 @@
 
 namespace Orvik {
 
-ENGINE_REGISTER(ToggleScriptAnimator, ToggleScriptAnimation, ToggleScriptAnimRotate);
+ENGINE_REGISTER(ToggleScriptAnimator, ToggleScriptAnimation, ToggleScriptAnimRotate, ToggleScriptPlaySpine);
 
 void ToggleScriptAnimator::LoadComponent() { animators = GetComponentsInChildren<BaseRxAnimator>(Inactive::Include); }
 

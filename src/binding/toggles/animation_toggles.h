@@ -1,5 +1,6 @@
 #pragma once
 
+#include "animation/characters/spine_sequence.h"
 #include "binding/core/toggle_script.h"
 
 namespace Orvik {
@@ -59,6 +60,18 @@ private:
     Routine Turn(Vec3 start, Vec3 end);
 
     ENGINE_TYPE(ToggleScriptAnimRotate, ToggleScriptAnimation, (delay, time, from, to, useCurve, curve))
+};
+
+/// Describes the skeletal animation for each value. The engine has no skeletons, so it plays nothing.
+class ToggleScriptPlaySpine : public ToggleScript {
+public:
+    std::vector<SpineSequence> spineSequencesOn;
+    std::vector<SpineSequence> spineSequencesOff;
+
+protected:
+    void Trigger(bool /*value*/) override {}
+
+    ENGINE_TYPE(ToggleScriptPlaySpine, ToggleScript, (spineSequencesOn, spineSequencesOff))
 };
 
 }  // namespace Orvik

@@ -73,7 +73,7 @@ DeviceSegment Kernel::segment() { return State().segment; }
 int Kernel::ram() { return State().ram; }
 bool Kernel::IsInternetConnection() { return System::IsOnline(); }
 
-Subscription Kernel::WhenLoaded(Action action) {
+Subscription Kernel::KernelLoaded(Action action) {
     if (!IsLoaded()) return State().kernelLoaded.Add(std::move(action));
     action();
     return {};

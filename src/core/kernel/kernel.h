@@ -49,7 +49,7 @@ public:
     /// The kernel-loaded step has begun, be it after a time-out: `co_await Until(Kernel::IsLoaded)`.
     static bool IsLoaded();
     /// Runs `action` in the kernel-loaded step, or at once when that has been.
-    static Subscription WhenLoaded(Action action);
+    static Subscription KernelLoaded(Action action);
 
     /// Asks the services now. The first that is not initialised can be logged, and reported to analytics.
     static bool CheckReady(bool log, bool logFirebase);

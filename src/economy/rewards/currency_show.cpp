@@ -11,7 +11,7 @@ namespace Orvik {
 
 void CurrencyShow::PlayShow(const Product& product, SubscriptionGroup& timers, Action onEnd) {
     const Ref<Node> counter = TweenGemController::CounterOf(product.quantity, targetByQuantity);
-    RewardSteps::GrantAfter(counter ? 2 * delayToAddCoinText : delayToAddCoinText, Clock::Scaled,
+    RewardSteps::GrantAfter(counter ? 2 * delayToAddCoinText : delayToAddCoinText, Clock::Real,
                             RewardSteps::TradeToCredit(product));
 
     // Armed before the show begins, so that it ends even after a fault in that.
@@ -20,11 +20,13 @@ void CurrencyShow::PlayShow(const Product& product, SubscriptionGroup& timers, A
     };
     const auto countDown = [this, &timers, onEnd = std::move(onEnd)] {
         const float seconds = tweenText ? tweenText->Handler({TextTweenType::TweenTo, 0}) : 0;
-        StartTimer(delayToClose + std::max(seconds, minCountDown), onEnd).AddTo(timers);
+        StartTimer(delayToClose + std::max(seconds, minCountDown), onEnd, Clock::Real).AddTo(timers);
     };
-    StartTimer(delayToGemAnim, fly).AddTo(timers);
-    StartTimer(delayAnimOut, [this] { ForEachPresent(outAnims, &BaseRxAnimator::Animator_Out); }).AddTo(timers);
-    StartTimer(delayToCountDown, countDown).AddTo(timers);
+    StartTimer(delayToGemAnim, fly, Clock::Real).AddTo(timers);
+    StartTimer(
+        delayAnimOut, [this] { ForEachPresent(outAnims, &BaseRxAnimator::Animator_Out); }, Clock::Real)
+        .AddTo(timers);
+    StartTimer(delayToCountDown, countDown, Clock::Real).AddTo(timers);
 
     BaseActionScriptListExtensions::StartAction(onStarts);
     SubjectController::CustomEvent().Publish(0);

@@ -20,7 +20,7 @@ struct CurrencyShow {
     Animators inThenOutAnims;
     Animators outAnims;
 
-    /// In scaled seconds from the start.
+    /// In real seconds from the start, so that a show over a stopped game, as under the pause popup, still ends.
     float delayToCountDown = 0.5f;
     float delayToGemAnim = 0.5f;
     float delayAnimOut = 0.25f;

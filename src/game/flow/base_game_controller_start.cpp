@@ -1,6 +1,7 @@
 // From the loading screen to a level that takes input.
 
-#include "binding/actions/base_checkers.h"
+#include "binding/actions/base_action_script.h"
+#include "binding/actions/check_views.h"
 #include "core/audio/short_hand.h"
 #include "core/events/subject_controller.h"
 #include "core/kernel/root_view.h"
@@ -172,7 +173,7 @@ bool BaseGameController::ValidInput() const {
 
 void BaseGameController::InputHandle() {
     if (Time::FrameCount() % kFramesBetweenChecks == 0 && Time::Now() > kSecondsBeforeChecks) {
-        ForEachPresent(binding.continuouslyChecks, &BaseChecker::Check);
+        ForEachPresent(binding.continuouslyChecks, &BaseFrameworkViewCheck::Check);
         if (adsManager_) adsManager_->HideNative();
     }
     if (Input::PointerPressed() || Input::PointerHeld() || Input::PointerReleased()) OnInputUpdate();

@@ -5,7 +5,7 @@
 namespace Orvik {
 
 class BaseBaseActionScript;
-class BaseChecker;
+class BaseFrameworkViewCheck;
 class BaseRxAnimator;
 class IndexBindingScriptBase;
 class ToggleScript;
@@ -24,7 +24,7 @@ struct GameControllerBinding {
     std::vector<Ref<BaseBaseActionScript>> onGameOver;
     /// Started by a retry, and not by the `Quit` action.
     std::vector<Ref<BaseBaseActionScript>> onQuitGame;
-    std::vector<Ref<BaseChecker>> continuouslyChecks;
+    std::vector<Ref<BaseFrameworkViewCheck>> continuouslyChecks;
     std::vector<Ref<ToggleScript>> boardBusyBinds;
     std::vector<Ref<BaseRxAnimator>> onWinAnims;
 

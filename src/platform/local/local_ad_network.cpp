@@ -159,6 +159,17 @@ std::shared_ptr<BannerView> LocalAdNetwork::LoadBanner(AdFormat format, const st
     return strip;
 }
 
+std::vector<int> LocalAdNetwork::SecondsBetweenRequests(AdFormat format) const {
+    std::vector<int> gaps;
+    std::optional<float> last;
+    for (const Request& request : requests_) {
+        if (request.format != format) continue;
+        if (last) gaps.push_back(FloorToInt(request.time - *last));
+        last = request.time;
+    }
+    return gaps;
+}
+
 bool LocalAdNetwork::IsBannerVisible(AdFormat format) const {
     return std::ranges::any_of(strips_, [format](const auto& weak) {
         const std::shared_ptr<Strip> strip = weak.lock();
@@ -170,9 +181,15 @@ void LocalAdNetwork::ClickBanner() {
     for (const auto& weak : strips_) {
         const std::shared_ptr<Strip> strip = weak.lock();
         if (!strip || !strip->IsVisible()) continue;
-        Services::Post(strip->events.clicked);
-        Services::Post(strip->events.opened);
-        Services::Post(strip->events.closed, delaySeconds);
+        // A banner that is dropped meanwhile reports no more.
+        const auto report = [weak](std::function<void()> AdEvents::* event) {
+            return [weak, event] {
+                if (const auto clicked = weak.lock()) (clicked->events.*event)();
+            };
+        };
+        Services::Post(report(&AdEvents::clicked));
+        Services::Post(report(&AdEvents::opened));
+        Services::Post(report(&AdEvents::closed), delaySeconds);
     }
 }
 

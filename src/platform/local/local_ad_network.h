@@ -25,6 +25,8 @@ public:
     bool IsInitialized() const { return initialized_; }
     /// The latest loads, oldest first.
     const std::vector<Request>& Requests() const { return requests_; }
+    /// The whole seconds between the latest loads of one format.
+    std::vector<int> SecondsBetweenRequests(Engine::AdFormat format) const;
     bool IsBannerVisible(Engine::AdFormat format = Engine::AdFormat::Banner) const;
     /// Follows the visible banner to its page and comes back.
     void ClickBanner();

@@ -129,7 +129,10 @@ bool AdmobBanner::MayRequest() {
 }
 
 void AdmobBanner::OnLoaded() {
-    if (std::exchange(lastBanner_, UnitId()) != lastBanner_) LogAds("HandleBannerAdLoaded=" + ShortUnitId());
+    if (std::string unit = UnitId(); unit != lastBanner_) {
+        lastBanner_ = std::move(unit);
+        LogAds("HandleBannerAdLoaded=" + ShortUnitId());
+    }
     AdsManager::SetBannerHeight(view_->HeightInPixels());
     Callbacks().OnBannerShow(true);
 }

@@ -1,5 +1,7 @@
 #include "sdk/admob/admob_format.h"
 
+#include <limits>
+
 #include "core/kernel/kernel.h"
 #include "core/logging/ui_debug_log.h"
 #include "engine/services/services.h"
@@ -42,7 +44,7 @@ void AdmobFormat::AtNextUpdate(Action action) const {
 
 void AdmobFormat::RequestAfter(float seconds) {
     pendingRequest_.Dispose();
-    pendingRequest_ = instance_.After(seconds, [this] { Request(); }, traits_.clock);
+    pendingRequest_ = instance_.After(seconds, [this] { RequestOnTime(); }, traits_.clock);
 }
 
 void AdmobFormat::Reset() {
@@ -50,9 +52,10 @@ void AdmobFormat::Reset() {
     Drop();
 }
 
+// The counter keeps counting past the cap, which only bounds the delay.
 float AdmobFormat::Retry() {
-    retryAttempt_ = std::min(retryAttempt_ + 1, traits_.retryCap);
-    const auto delay = static_cast<float>(1 << std::max(retryAttempt_, kFirstRetryPower));
+    if (retryAttempt_ < std::numeric_limits<int>::max()) ++retryAttempt_;
+    const auto delay = static_cast<float>(1 << std::max(std::min(retryAttempt_, traits_.retryCap), kFirstRetryPower));
     Drop();
     RequestAfter(delay);
     return delay;
@@ -60,9 +63,13 @@ float AdmobFormat::Retry() {
 
 void AdmobFormat::RetryLoad(std::string_view handler, const std::optional<AdError>& error) {
     const float delay = Retry();
+    LogFailedLoad(handler, error);
+    LogDetail(fmt::format("Reload {} in {} seconds", traits_.name, delay));
+}
+
+void AdmobFormat::LogFailedLoad(std::string_view handler, const std::optional<AdError>& error) const {
     LogDetail(fmt::format("{} ({})  event received with message: {}", handler, ShortUnitId(),
                           error ? error->message : "adError=null"));
-    LogDetail(fmt::format("Reload {} in {} seconds", traits_.name, delay));
 }
 
 // An ad must go on loading and showing whatever becomes of its analytics.

@@ -60,6 +60,9 @@ protected:
     float Retry();
     /// `Retry` with the two log lines of a failed load.
     void RetryLoad(std::string_view handler, const std::optional<AdError>& error);
+    virtual void LogFailedLoad(std::string_view handler, const std::optional<AdError>& error) const;
+    /// What a timed request does when its time has come.
+    virtual void RequestOnTime() { Request(); }
 
     void PostStep(const char* event, int step, LogParameters parameters) const;
     void PostRequest() const;

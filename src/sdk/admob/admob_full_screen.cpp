@@ -112,9 +112,15 @@ AdmobInterstitial::AdmobInterstitial(AdsInstanceAdmob& instance, Subscription& p
           {"RequestInterstitial Fail InterstitialId=null", "AdsInstanceAdmob: RequestInterstitial failed no Internet",
            "HandleOnInterstitialAdFailedToLoad"}) {}
 
-void AdmobInterstitial::Request() {
+void AdmobInterstitial::RequestOnTime() {
     LogServiceDetail("AdsInstanceAdmob: Request Interstitial");
-    AdmobFullScreen::Request();
+    Request();
+}
+
+// Unlike the other formats, the interstitial writes this line only for an error of the network.
+void AdmobInterstitial::LogFailedLoad(std::string_view handler, const std::optional<AdError>& error) const {
+    if (error)
+        LogDetail(fmt::format("{} ({}) event received with message: {}", handler, ShortUnitId(), error->message));
 }
 
 std::string AdmobInterstitial::RequestLine() const { return "AdsInstanceAdmob: RequestInterstitial" + ShortUnitId(); }

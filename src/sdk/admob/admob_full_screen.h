@@ -55,9 +55,9 @@ class AdmobInterstitial final : public AdmobFullScreen {
 public:
     AdmobInterstitial(AdsInstanceAdmob& instance, Subscription& pendingClear);
 
-    void Request() override;
-
 private:
+    void RequestOnTime() override;
+    void LogFailedLoad(std::string_view handler, const std::optional<AdError>& error) const override;
     std::string RequestLine() const override;
     void OnLoaded(const AdResponse& response) override;
     void HandleOpened() override;

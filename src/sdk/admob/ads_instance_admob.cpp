@@ -122,7 +122,7 @@ void AdsInstanceAdmob::SetupAdmob(bool logFireBaseInitFinish) {
 
 void AdsInstanceAdmob::HandleInitCompleteAction(const AdNetwork::AdapterStates& status) {
     Log::Info("orvik SetupAdmob HandleInitCompleteAction");
-    Kernel::WhenLoaded([] { PostStartUpEvent("admob_sdk_init_complete", "2"); });
+    Kernel::KernelLoaded([] { PostStartUpEvent("admob_sdk_init_complete", "2"); });
     ShowId();
     Network().RunAtNextUpdate(WhileAlive([this, status] {
         LogAds("admob : _initialized");

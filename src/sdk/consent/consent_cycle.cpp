@@ -13,6 +13,27 @@ namespace Orvik {
 using Vostrel::CustomVostrelLog;
 using Vostrel::vostrel_log_enum;
 
+namespace {
+
+/// Consent events also go to the on-screen log, so that a tester sees the answer arrive.
+constexpr int kShownOnScreen = 2;
+
+void PostConsentEvent(CustomVostrelLog log) { log.Post(/*logAf=*/false, kShownOnScreen); }
+
+/// Cycles that ask while a form is up share it, so that one form is counted once and its answer is reported once.
+struct SharedForm {
+    /// Cycles that wait for the form on screen to be dismissed.
+    int waiting = 0;
+    /// Forms shown in this run, and the last of them that has been reported as shown and as answered.
+    int shown = 0;
+    int impressionPosted = 0;
+    int answerPosted = 0;
+};
+
+SharedForm& Form() { return PerRun<SharedForm>(); }
+
+}  // namespace
+
 bool ConsentCycle::IsConsentCached() {
     return Preferences::GetInt(EnumName(PlayerPrefEnum::cache_consent_admob), 0) == 1;
 }
@@ -32,15 +53,20 @@ std::vector<std::string> ConsentCycle::TestDevices(const std::vector<std::string
 
 Consent& ConsentCycle::ConsentService() { return Services::Get<Consent>(); }
 
-void ConsentCycle::RecordConfirmation() {
+void ConsentCycle::RecordConfirmation() const {
     SetConsentCached(true);
+    if (std::exchange(Form().answerPosted, formNumber_) == formNumber_) return;
     const bool consents = AdmobConsentHelper::CanShowAds();
-    CustomVostrelLog("confirm_consent").Post();
-    CustomVostrelLog(consents ? vostrel_log_enum::cmp_user_consent : vostrel_log_enum::cmp_user_do_not_consent).Post();
+    PostConsentEvent(CustomVostrelLog("confirm_consent"));
+    PostConsentEvent(
+        CustomVostrelLog(consents ? vostrel_log_enum::cmp_user_consent : vostrel_log_enum::cmp_user_do_not_consent));
     Kernel::Resolve<FireBaseController>().SetUserProperty("consent_status", consents ? " consent" : "do_not_consent");
 }
 
-void ConsentCycle::RecordImpression() { CustomVostrelLog(vostrel_log_enum::cmp_impression).Post(); }
+void ConsentCycle::RecordImpression() const {
+    if (std::exchange(Form().impressionPosted, formNumber_) == formNumber_) return;
+    PostConsentEvent(CustomVostrelLog(vostrel_log_enum::cmp_impression));
+}
 
 void ConsentCycle::NotifyHost() {
     if (const Ref<Kernel> kernel = Kernel::kernel()) kernel->CheckConsent();
@@ -76,7 +102,13 @@ void ConsentCycle::AfterLoad(const ConsentError& error) {
         Log::Error(*error);
         Fail();
     } else if (status == ConsentStatus::Required) {
-        ConsentService().ShowForm(Then(&ConsentCycle::AfterDismissal));
+        if (Form().waiting++ == 0) ++Form().shown;
+        formNumber_ = Form().shown;
+        // The count of those waiting must go down also for a cycle that has been destroyed meanwhile.
+        ConsentService().ShowForm([dismissed = Then(&ConsentCycle::AfterDismissal)](const ConsentError& dismissal) {
+            Form().waiting = std::max(Form().waiting - 1, 0);
+            dismissed(dismissal);
+        });
         consentFlag_ = true;
         OnConsentFormShown();
     }

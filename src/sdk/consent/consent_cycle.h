@@ -27,9 +27,10 @@ protected:
     /// Does nothing while a round is under way.
     void StartConsentCycle(std::vector<std::string> testDevices);
 
-    /// Stores the confirmation and tells the analytics which way it went.
-    static void RecordConfirmation();
-    static void RecordImpression();
+    /// Stores the confirmation and tells the analytics which way it went, once for each form that was answered.
+    void RecordConfirmation() const;
+    /// Once for each form, however many cycles share it.
+    void RecordImpression() const;
     /// Lets the host look again whether it is ready.
     static void NotifyHost();
 
@@ -56,6 +57,8 @@ private:
     bool underWay_ = false;
     /// This cycle has shown the form.
     bool consentFlag_ = false;
+    /// Of the form that this cycle has shown last, counted in this run.
+    int formNumber_ = 0;
 };
 
 }  // namespace Orvik

@@ -24,7 +24,7 @@ void DialogAddCurrency2::Show(const Product& product) {
     Show();
     const auto isBusy = [](const Ref<BaseBaseActionScript>& action) { return action && action->IsBusy(); };
     const auto isOver = [this, isBusy](int) { return std::ranges::none_of(mainActions, isBusy); };
-    const Completion end = delayToClose > 0 ? Completion::When(TimerStream(delayToClose))
+    const Completion end = delayToClose > 0 ? Completion::When(TimerStream(delayToClose, Clock::Real))
                                             : Completion::When(EveryFrame().Where(isOver).Take(1));
     end.Subscribe([this] { Close(); }).AddTo(UntilDisabled());
 

@@ -23,6 +23,7 @@ DialogNavigate& DialogNavigate::ShowNavigate(int keyEnum) {
 void DialogQuantityPreview::Show(Quantity quantity, int index) {
     Show();
     if (rewardView) rewardView->SetImage(quantity, index);
+    if (!IsPresent(txtDescription, "the preview has no description label")) return;
     txtDescription->text = Require(Kernel::GetDatabase<GraphicAssetDatabase>()).GetPreviewDescription(quantity, index);
 }
 

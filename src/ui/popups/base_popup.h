@@ -44,6 +44,9 @@ public:
     bool nativeAds = false;
     Ref<Button> close;
     bool hasTopBar = false;
+    /// With `log`, showing and closing are reported as steps on the way to this button's video.
+    Ref<BaseAdsRewardButton> adsToLog;
+    bool log = false;
     std::vector<Ref<BaseBaseActionScript>> onShowScripts;
     std::vector<Ref<BaseBaseActionScript>> onCloseScripts;
     std::vector<Ref<BaseRxAnimator>> animators;
@@ -54,9 +57,6 @@ public:
     std::vector<Ref<BaseScreenDependency>> screenDependencies;
     /// With `value` on, game time stands still while the popup is on the lowest layer.
     BoolBool stopTime;
-    /// With `log`, showing and closing are reported as steps on the way to this button's video.
-    Ref<BaseAdsRewardButton> adsToLog;
-    bool log = false;
     bool skipLog = false;
     Ref<GraphicRaycaster> graphicRaycaster;
     std::string popupName;
@@ -156,9 +156,9 @@ private:
     std::shared_ptr<Closing> closing_;
 
     ENGINE_TYPE(BasePopup, BaseFrameworkView,
-                (testShow, locationManager, resumeIfPlayScreen, nativeAds, close, hasTopBar, onShowScripts,
-                 onCloseScripts, animators, unWaitAnimators, activeOnShow, checkers, dependencies, screenDependencies,
-                 stopTime, adsToLog, log, skipLog, graphicRaycaster, popupName, pauseMusic, bindParameter0,
+                (testShow, locationManager, resumeIfPlayScreen, nativeAds, close, hasTopBar, adsToLog, log,
+                 onShowScripts, onCloseScripts, animators, unWaitAnimators, activeOnShow, checkers, dependencies,
+                 screenDependencies, stopTime, skipLog, graphicRaycaster, popupName, pauseMusic, bindParameter0,
                  bindParameter1, bindParameter2, closeInstant, ignoreBg))
 };
 

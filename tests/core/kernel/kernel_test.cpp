@@ -79,7 +79,7 @@ TEST_F(KernelTest, ViewsRunBothPhasesInOrderAndServicesRegisterAfterASecond) {
     Launch();
     EXPECT_THAT(TakeCalls(), ElementsAre("A registered", "B registered"));
 
-    Kernel::WhenLoaded([] { Note(Root(), "callback"); });
+    Kernel::KernelLoaded([] { Note(Root(), "callback"); });
     RunFrames();
     EXPECT_TRUE(Kernel::IsReady());
     EXPECT_THAT(TakeCalls(), ElementsAre("Root callback", "A loaded", "B loaded"));
@@ -145,7 +145,7 @@ TEST_F(KernelTest, AServiceThatNeverGetsReadyTimesOutAndTheAppGoesOn) {
     EXPECT_FALSE(Kernel::IsReady());
 
     Make<View>();
-    Kernel::WhenLoaded([] { Note(Root(), "callback"); });
+    Kernel::KernelLoaded([] { Note(Root(), "callback"); });
     EXPECT_THAT(TakeCalls(), ElementsAre("Sdk loaded", "Made registered", "Made loaded", "Root callback"));
 
     Root().CheckConsent();

@@ -3,6 +3,7 @@
 #include "economy/builder/builder_root.h"
 #include "economy/builder/builder_stage.h"
 #include "economy/builder/stage_pager.h"
+#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/storage/save_files.h"
 #include "foundation/storage/saved_data.h"
@@ -50,6 +51,7 @@ TEST_F(BuilderTest, HoldingTheButtonBuildsAStageAndSavesIt) {
     Tap("Next");
     Hold(2);
     RunSeconds(1);
+    Shot(std::filesystem::path(testing::TempDir()) / "builder.png");
     EXPECT_THAT(Find<BuilderStage>("Stage1")->GetProgressInt(), ElementsAre(40, 30));
     EXPECT_EQ(Find<BuilderStage>("Stage1")->CurrentInprogress(), 1);
     EXPECT_FALSE(Builder().fillable.Value());
@@ -72,6 +74,32 @@ TEST_F(BuilderTest, HoldingTheButtonBuildsAStageAndSavesIt) {
 
     OrvikExtensions::DeleteData();
     EXPECT_FALSE(SaveFiles::Exists("BuilderPlayerData.json"));
+}
+
+TEST_F(BuilderTest, CompletingAStageCelebratesEachPartOnce) {
+    Open();
+    Load(R"([{"name": "Item", "components": {"ActionScriptAddProduct": {"products": [["Gold", 1]]}}},
+             {"name": "ItemWhole", "components": {"ActionScriptAddProduct": {"products": [["Gold", 10]]}}},
+             {"name": "StageWhole", "components": {"ActionScriptAddProduct": {"products": [["Gold", 100]]}}},
+             {"name": "Which", "components": {"ActionScriptSetSharedData": {"change": 7}}}])");
+    BuilderStage& stage = *Find<BuilderStage>("Stage1");
+    for (const Ref<BuilderItem>& item : stage.items) {
+        item->actionOnFinish = {Find<BaseBaseActionScript>("Item")};
+        item->actionOnFinishWhole = {Find<BaseBaseActionScript>("ItemWhole")};
+    }
+    stage.actionOnFinishWhole = {Find<BaseBaseActionScript>("StageWhole")};
+    Builder().onAStageFinish = {Find<BaseBaseActionScript>("Which")};
+
+    Give(150);
+    Tap("Next");
+    Hold(2);
+    RunSeconds(1);
+    Hold(1);
+    EXPECT_EQ(stage.Current(), 100);
+    EXPECT_EQ(PlayerData().gold.Value(), 2 * 1 + 2 * 10 + 100);
+    EXPECT_EQ(BaseFrameworkView::SharedData()[7], 1);
+    EXPECT_EQ(Builder().GetState(2), LevelSelectState::Unlocked);
+    EXPECT_EQ(Builder().CurrentStock(), 50);
 }
 
 TEST_F(BuilderTest, SwipesStopAtTheEndsAndALockedStageTakesNothing) {
@@ -110,6 +138,39 @@ TEST_F(BuilderTest, TheBackdropSlidesToThePictureOfAPageAndStaysForAPageWithout)
     RunFrames(2);
     EXPECT_EQ(backdrop->LocalPosition().x, -100);
     EXPECT_EQ(Log::CountOf("there is no page"), logged + 4);
+}
+
+TEST_F(BuilderTest, ThePagerTakesItsBackgroundAlongAndSoundsOnlyForAnotherPageWhileShown) {
+    Configure("Audio", R"({"AudioSource": {},
+        "AudioManager": {"oneShotAudioSourceSound": ".", "soundDictionary": [[1, "coin"]]}})");
+    Open();
+    Load(R"({"name": "Strip", "components": {"UiBackgroundPaging": {"container": ".", "images": ["A", "B", "C"]}},
+        "children": [{"name": "A", "components": {"Image": {}}},
+                     {"name": "B", "position": [500, 0], "components": {"Image": {}}},
+                     {"name": "C", "position": [1000, 0], "components": {"Image": {}}}]})");
+    Paginator3DScript& pager = *Find<Paginator3DScript>();
+    pager.soundOnChange = {.value = 1};
+    pager.uiBg = Find<UiBackgroundPaging>();
+    const auto pageShown = [] {
+        return std::pair(NodeNamed("Pages")->LocalPosition().x, NodeNamed("Strip")->LocalPosition().x);
+    };
+
+    pager.OnValueChanged(0);
+    RunSeconds(1);
+    EXPECT_EQ(TimesPlayed("coin"), 0);
+    EXPECT_FALSE(CanTap("Previous"));
+
+    pager.NextHandler();
+    RunSeconds(1);
+    EXPECT_EQ(TimesPlayed("coin"), 1);
+    EXPECT_EQ(pageShown(), std::pair(-1200.0f, -500.0f));
+    EXPECT_TRUE(CanTap("Previous"));
+
+    BaseFrameworkView::ScreenRoot().ShowScreen("PlayScreen", false);
+    Builder().currentStage.Set(2);
+    RunSeconds(1);
+    EXPECT_EQ(TimesPlayed("coin"), 1);
+    EXPECT_EQ(pageShown(), std::pair(-2400.0f, -1000.0f));
 }
 
 TEST_F(BuilderTest, AShortOrDamagedFileIsCompleted) {

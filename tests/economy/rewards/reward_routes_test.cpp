@@ -156,6 +156,21 @@ TEST_P(EveryRewardRoute, GrantsTheWholeTradeOnceAndLeavesNothingOpenOrHeld) {
     EXPECT_EQ(Owned(), (Wallet{kGems - 10, 7, 2}));
 }
 
+// As under the pause popup, where a presentation that waited for game time would cover the way back for good.
+TEST_P(EveryRewardRoute, LeavesNothingOpenWhileTheGameIsStopped) {
+    Time::SetScale(0);
+    Show(Request(GetParam().flag, {kGold, kMedals}));
+    RunFrames();
+    ClaimIfAsked();
+    RunSeconds(3);
+    EXPECT_EQ(TopPopup(), "");
+    EXPECT_FALSE(Host().dialogController->AnyDialogShow());
+
+    Time::SetScale(1);
+    RunSeconds(1);
+    EXPECT_EQ(Owned(), (Wallet{kGems - 10, 100, 2}));
+}
+
 TEST_P(EveryRewardRoute, GrantsNothingForATradeThatIsUnaffordableOrClaimedAlready) {
     Show(Request(GetParam().flag, {kGold}, kPrice.Clone(kGems + 1)));
     EXPECT_EQ(callbacks, 0);

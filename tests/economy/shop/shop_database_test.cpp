@@ -117,6 +117,28 @@ TEST_F(ShopDatabaseTest, AnOfferIsActivatedOnceADayAndRunsOnAfterAKill) {
     EXPECT_FALSE(offer->IsOfferActive());
 }
 
+TEST_F(ShopDatabaseTest, AnOfferIsProposedWhenTheDrawBeatsWhatItsRateMisses) {
+    const auto offer = Shop().GetOffer(1);
+    // The proposal draws once from 0 to 99; a seed gives the same draw on every machine.
+    std::map<int, std::uint64_t> seedOfDraw;
+    for (std::uint64_t seed = 0; seedOfDraw.size() < 100 && seed < 10000; ++seed) {
+        Random::Seed(seed);
+        seedOfDraw.try_emplace(Random::Range(0, 100), seed);
+    }
+    const struct {
+        float rate;
+        int draw;
+        bool proposed;
+    } cases[] = {{1, 0, false},    {1, 1, true},   {1, 99, true},  {0.5f, 50, false},
+                 {0.5f, 51, true}, {0, 99, false}, {1.1f, 0, true}};
+    for (const auto& [rate, draw, proposed] : cases) {
+        ASSERT_TRUE(seedOfDraw.contains(draw)) << draw;
+        offer->displayRate = rate;
+        Random::Seed(seedOfDraw[draw]);
+        EXPECT_EQ(offer->RandomShowRate(), proposed) << rate << " at " << draw;
+    }
+}
+
 TEST_F(ShopDatabaseTest, AVideoItemGoesThroughItsStatesAndStartsAgainWithTheDay) {
     const auto item = Shop().GetAdsItem(1);
     item->AdsTimeTick().Set(1, DateTime::Now().AddSeconds(30).Ticks());

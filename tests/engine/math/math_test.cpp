@@ -20,6 +20,9 @@ TEST(Curves, AreHermiteBetweenKeysAndHeldAtTheEnds) {
     EXPECT_FLOAT_EQ(Curve().Evaluate(0.25f), 0.15625f);
     EXPECT_FLOAT_EQ(Curve::Linear().Evaluate(0.3f), 0.3f);
     EXPECT_EQ(Curve::Linear().Evaluate(7), 1);
+    const Curve late{{{0.2f, 3, 9, 9}, {0.6f, 5, 9, 9}}};
+    EXPECT_EQ(late.Evaluate(0), 3);
+    EXPECT_EQ(late.Evaluate(1), 5);
 }
 
 TEST(Texts, SubstituteOnlyNumberedPlaces) { EXPECT_EQ(Substitute("{1}/{0} {2} {:>9} {", 3, "x"), "x/3 {2} {:>9} {"); }
@@ -31,6 +34,12 @@ TEST_F(Draws, CoverTheirHalfOpenRange) {
     for (int i = 0; i < 300; ++i) ++hits[Random::Range(-1, 2)];
     EXPECT_THAT(hits, testing::ElementsAre(testing::Key(-1), testing::Key(0), testing::Key(1)));
     EXPECT_EQ(Random::Range(4, 2), 4);
+    EXPECT_EQ(Random::Range(4, 4), 4);
+    EXPECT_EQ(Random::Range(1.0f, 1.0f), 1);
+    for (int i = 0; i < 100; ++i) {
+        const float drawn = Random::Range(2.0f, 1.0f);
+        ASSERT_TRUE(drawn >= 1 && drawn <= 2) << drawn;
+    }
 }
 
 }  // namespace

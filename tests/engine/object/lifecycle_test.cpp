@@ -16,6 +16,10 @@ public:
     bool hidesOnCreate = false;
     bool throws = false;
     Ref<Node> rescuesOnDestroy;
+    Ref<Node> hidesOnEnable;
+
+    /// Any method works before the creation hook.
+    void Ping() { Note("ping"); }
 
 protected:
     int CreationOrder() const override { return order; }
@@ -23,10 +27,14 @@ protected:
         Note("create");
         if (hidesOnCreate) GetNode().SetActive(false);
     }
-    void OnEnable() override { Note("enable"); }
+    void OnEnable() override {
+        Note("enable");
+        if (const Ref<Node> node = std::exchange(hidesOnEnable, nullptr)) node->SetActive(false);
+    }
     void OnFirstRun() override { Note("first"); }
     void OnUpdate() override { Note("update"); }
     void OnDisable() override { Note("disable"); }
+    void OnAppFocus(bool focused) override { Note(focused ? "focus" : "blur"); }
     void OnAppPause(bool paused) override { Note(paused ? "pause" : "resume"); }
     void OnDestroy() override {
         Note("destroy");
@@ -39,7 +47,7 @@ private:
         if (throws) throw std::runtime_error("as asked");
     }
 
-    ENGINE_TYPE(Witness, Component, (order, hidesOnCreate, throws, rescuesOnDestroy))
+    ENGINE_TYPE(Witness, Component, (order, hidesOnCreate, throws, rescuesOnDestroy, hidesOnEnable))
 };
 
 ENGINE_REGISTER(Witness);
@@ -54,12 +62,25 @@ TEST_F(Lifecycles, AllCreationsComeFirstAndAHiddenNodeWaitsUntilItIsShown) {
     RunFrames();
     EXPECT_EQ(Journal::Take(), "root.first a.first root.update a.update ");
 
+    Find<Witness>("hidden")->Ping();
     NodeNamed("hidden")->SetActive(true);
     NodeNamed("a")->SetActive(false);
     Find<Witness>("root")->SetEnabled(false);
-    EXPECT_EQ(Journal::Take(), "hidden.create hidden.enable a.disable root.disable ");
+    EXPECT_EQ(Journal::Take(), "hidden.ping hidden.create hidden.enable a.disable root.disable ");
     world->SetForeground(false);
-    EXPECT_EQ(Journal::Take(), "root.pause hidden.pause ");
+    EXPECT_EQ(Journal::Take(), "root.blur hidden.blur root.pause hidden.pause ");
+    world->SetForeground(true);
+    EXPECT_EQ(Journal::Take(), "root.resume hidden.resume root.focus hidden.focus ");
+}
+
+TEST_F(Lifecycles, SettingActiveRunsTheHooksInsideTheCallEvenFromAHookOfTheSameChange) {
+    const Ref<Node> parent = Load(R"({"name": "p", "active": false, "components": {"Witness": {}}, "children": [
+        {"name": "c1", "components": {"Witness": {"hidesOnEnable": ".."}}}, {"name": "c2", "components": {"Witness": {}}}]})");
+    parent->SetActive(true);
+    EXPECT_EQ(Journal::Take(), "p.create c1.create c2.create p.enable c1.enable p.disable c1.disable ");
+    EXPECT_FALSE(Find<Witness>("c2")->IsActiveAndEnabled());
+    parent->SetActive(true);
+    EXPECT_EQ(Journal::Take(), "p.enable c1.enable c2.enable ");
 }
 
 TEST_F(Lifecycles, ANodeHiddenInItsOwnCreationIsNeverEnabled) {

@@ -1,10 +1,46 @@
+#include "engine/render/camera.h"
 #include "support/engine/vector_matchers.h"
 #include "support/engine/world_test.h"
 
 namespace Engine {
 namespace {
 
+/// An interface, which look-ups find as they find classes.
+struct Marked {
+    virtual ~Marked() = default;
+};
+
+class Marker : public Component, public Marked {
+    ENGINE_TYPE(Marker, Component, ())
+};
+
+ENGINE_REGISTER(Marker);
+
+template <class T>
+std::string NamesOf(const std::vector<Ref<T>>& found) {
+    std::string names;
+    for (const Ref<T>& each : found) names += dynamic_cast<Component&>(*each).GetNode().name;
+    return names;
+}
+
 using Nodes = WorldTest;
+
+TEST_F(Nodes, LookUpsGoDepthFirstFromTheNodeItselfAndSkipHiddenNodesUnlessAsked) {
+    const Ref<Node> r = Load(R"({"name": "r", "components": {"Marker": {}}, "children": [
+        {"name": "a", "components": {"Marker": {}}, "children": [{"name": "b", "components": {"Marker": {}}}]},
+        {"name": "h", "active": false, "components": {"Marker": {}}, "children": [{"name": "i", "components": {"Marker": {}}}]},
+        {"name": "c", "components": {"Marker": {}}}]})");
+    EXPECT_EQ(NamesOf(r->GetComponentsInChildren<Marked>()), "rabc");
+    EXPECT_EQ(NamesOf(r->GetComponentsInChildren<Marked>(Inactive::Include)), "rabhic");
+    EXPECT_EQ(NamesOf(NodeNamed("b")->GetComponentsInParent<Marker>()), "bar");
+    EXPECT_EQ(NamesOf(Scenes::FindComponents<Marked>()), "rabc");
+    EXPECT_EQ(NodeNamed("b")->GetComponentInParent<Marked>(), NodeNamed("b")->GetComponent<Marked>());
+    EXPECT_EQ(NodeNamed("a")->GetComponentInChildren<Marked>(), NodeNamed("a")->GetComponent<Marked>());
+
+    NodeNamed("c")->AddComponent<Marker>();
+    EXPECT_EQ(NamesOf(NodeNamed("c")->GetComponents<Marked>()), "cc");
+    EXPECT_EQ(r->GetComponent<Camera>(), nullptr);
+}
 
 TEST_F(Nodes, ReparentingKeepsTheWorldPoseOrTheLocalOne) {
     const Ref<Node> frame = Load(R"([{"name": "frame", "position": [10, 0], "rotation": 90, "scale": 2},

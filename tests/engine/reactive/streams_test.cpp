@@ -74,6 +74,19 @@ TEST_F(Streams, UntilDisabledCompletesAtTheNextDisabling) {
     EXPECT_THAT(seen, ElementsAre(1, -1));
 }
 
+TEST_F(Streams, APerFrameStreamTicksOnceAFrameAtAnyScaleUntilItsOwnerIsDestroyedNotHidden) {
+    Time::SetScale(0);
+    const Ref<Component> owner = Make<Component>();
+    EveryFrame().TakeUntilDestroyed(*owner).Subscribe(Note(), NoteOnly(-1));
+    EXPECT_THAT(seen, ElementsAre());
+    RunFrames(3);
+    owner->GetNode().SetActive(false);
+    RunFrames();
+    owner->GetNode().Destroy();
+    RunFrames(2);
+    EXPECT_THAT(seen, ElementsAre(0, 1, 2, 3, 4, -1));
+}
+
 TEST_F(Streams, CompletionsAreColdAndEmptyOnesFinishInsideSubscribe) {
     Completion::All({}).Then(Completion::Sequence({})).Subscribe(NoteOnly(0));
     EXPECT_THAT(seen, ElementsAre(0));

@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 
+#include "support/engine/vector_matchers.h"
 #include "support/engine/world_test.h"
 
 namespace Engine {
@@ -9,6 +10,12 @@ using CameraTest = WorldTest;
 
 TEST_F(CameraTest, ConversionsAgreeWithEachOtherAndWithWhatIsDrawn) {
     const Ref<Camera> camera = Make<Camera>();
+    camera->orthographic = false;
+    camera->fieldOfView = 90;
+    EXPECT_THAT(camera->WorldToViewportPoint({0.5625f * 5, 5, 5}), IsAbout(Vec3(1, 1, 5))) << "the top right corner";
+    EXPECT_THAT(camera->ScreenToViewportPoint({270, 240, 2}), IsAbout(Vec3(0.5f, 0.25f, 2)));
+    camera->orthographic = true;
+
     camera->GetNode().SetPosition({1, 2, -10});
     EXPECT_EQ(camera->WorldToScreenPoint({1, 7, 0}), Vec3(270, 960, 10));
 

@@ -106,6 +106,15 @@ TEST_F(SceneData, AHeldLoadWaitsAndKeptNodesOutliveTheirScene) {
     EXPECT_FALSE(first || NodeNamed("Detached"));
     EXPECT_EQ(Scenes::Active().Name(), "plain");
 
+    Load(R"({"name": "Extra"})");
+    const auto single = Scenes::LoadAsync("plain", LoadMode::Single);
+    EXPECT_TRUE(RunUntil([&] { return single->isDone; }));
+    RunFrames();
+    EXPECT_EQ(Scenes::All().size(), 2);
+    EXPECT_EQ(&Scenes::Active(), single->scene.Get());
+    EXPECT_TRUE(NodeNamed("Kept") && NodeNamed("Plain"));
+    EXPECT_FALSE(NodeNamed("Extra"));
+
     Scenes::LoadAsync("missing");
     RunFrames();
     EXPECT_EQ(world->Failure(), "scenes/missing.json: there is no such file");

@@ -62,6 +62,16 @@ TEST_F(Scheduling, WaitsEndOnTheRightFrameOfTheirOwnClock) {
     EXPECT_THAT(frames, ElementsAre(0, 0, 1, 1, 15, 30, 60));
 }
 
+TEST_F(Scheduling, AtTimeScaleZeroOnlyWaitsForFramesGoOn) {
+    Time::SetScale(0);
+    StartWorldRoutine(NoteAfter(NextFrame(), &frames));
+    StartWorldRoutine(NoteAfter(Seconds(0), &frames));
+    StartWorldRoutine(NoteAfter(Seconds(0.01f), &frames));
+    StartWorldRoutine(NoteAfter(RealSeconds(0), &frames));
+    RunFrames(3);
+    EXPECT_THAT(frames, ElementsAre(1, 1, 1));
+}
+
 TEST_F(Scheduling, ARoutineThatCancelsItselfFinishesItsStepAndNoMore) {
     const Ref<Ticker> ticker = Make<Ticker>();
     EXPECT_FALSE(ticker->StartRoutine(ticker->HideAndGoOn()).IsActive());
@@ -112,10 +122,12 @@ TEST_F(Scheduling, TimersFireByDueTimeThenByArmingAndNeverInTheirOwnFrame) {
     StartTimer(0.02f, [&] { order += 'c'; });
     StartTimer(0.01f, [&] { order += 'a', StartTimer(0, [&] { order += 'd'; }); });
     StartTimer(0.01f, [&] { order += 'b'; });
+    StartTimer(-1, [&] { order += 'z'; });
+    EXPECT_EQ(order, "") << "never inside the call";
     world->Frame(0.1f);
-    EXPECT_EQ(order, "abc");
+    EXPECT_EQ(order, "zabc");
     RunFrames();
-    EXPECT_EQ(order, "abcd");
+    EXPECT_EQ(order, "zabcd");
 }
 
 TEST_F(Scheduling, AnIntervalCatchesUpWithinAFrameAndCanStopItself) {

@@ -1,3 +1,4 @@
+#include "binding/actions/check_views.h"
 #include "core/saves/reactive_player_daily_data.h"
 #include "core/saves/session_data.h"
 #include "core/saves/trade.h"
@@ -20,6 +21,17 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 using GameFlowTest = TallyTest;
+
+class CountingCheck : public BaseFrameworkViewCheck {
+public:
+    int checks = 0;
+
+    void Check() override { ++checks; }
+
+    ENGINE_TYPE(CountingCheck, BaseFrameworkViewCheck, ())
+};
+
+ENGINE_REGISTER(CountingCheck);
 
 TEST_F(GameFlowTest, TheStartUpModeChoosesBetweenALevelAndTheStartScreen) {
     SetGameSetting(R"({"autoStartWhenLevelBelow": 3})");
@@ -69,6 +81,21 @@ TEST_F(GameFlowTest, EachGateHoldsTapsBack) {
         TapBoard();
         EXPECT_EQ(Game().count, before + 1);
     }
+}
+
+TEST_F(GameFlowTest, ViewChecksRunEveryFifteenthFrameWhileTheBoardTakesTaps) {
+    AddNode("Game", R"({"name": "Checker", "components": {"CountingCheck": {}}})");
+    Configure("Game", R"({"TallyController": {"binding": {"continuouslyChecks": ["Checker"]}}})");
+    Play();
+    CountingCheck& check = *Find<CountingCheck>();
+    RunSeconds(10);
+    const int before = check.checks;
+    RunFrames(30);
+    EXPECT_EQ(check.checks, before + 2);
+
+    Game().BoardBusy.Set(true);
+    RunFrames(30);
+    EXPECT_EQ(check.checks, before + 2);
 }
 
 TEST_F(GameFlowTest, APauseWhosePopupIsRefusedDoesNotFreezeTheGame) {

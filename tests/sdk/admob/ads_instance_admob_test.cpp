@@ -1,5 +1,7 @@
 #include "sdk/admob/ads_instance_admob.h"
 
+#include <regex>
+
 #include "core/saves/reactive_player_data.h"
 #include "engine/services/overlay.h"
 #include "engine/services/services.h"
@@ -11,12 +13,14 @@
 #include "sdk/analytics/records/ad_logs.h"
 #include "sdk/consent/admob_consent_helper.h"
 #include "sdk/consent/consent_prompts.h"
+#include "sdk/services_test.h"
 #include "support/framework/framework_test.h"
 
 namespace Orvik {
 namespace {
 
 using Platform::EventJournal;
+using Platform::LocalAdNetwork;
 using testing::ElementsAre;
 
 class Admob : public FrameworkTest {
@@ -60,18 +64,6 @@ protected:
         return names;
     }
 
-    /// The whole seconds between the requests of one format.
-    static std::vector<int> GapsBetweenRequests(AdFormat format) {
-        std::vector<int> gaps;
-        std::optional<float> last;
-        for (const auto& request : Network().Requests()) {
-            if (request.format != format) continue;
-            if (last) gaps.push_back(FloorToInt(request.time - *last));
-            last = request.time;
-        }
-        return gaps;
-    }
-
     int rewards = 0;
 };
 
@@ -112,6 +104,26 @@ TEST_F(Admob, AConsentErrorReleasesThePromptButTheInstanceWaitsAndAsksAgainOnARe
     RunSeconds(3);
     EXPECT_TRUE(Ads().IsVideoAdsReady());
     EXPECT_FALSE(AdmobConsentHelper::CanShowAds());
+}
+
+TEST_F(Admob, TheAnswerIsReportedAlsoOnScreenAndReleasesAHostThatTimedOutWaitingForIt) {
+    Configure("Ads", R"({"OrvikAdsManager": {"waitConsentForm": true}})");
+    Launch();
+    RunSeconds(31);
+    ASSERT_TRUE(Kernel::IsLoaded());
+    EXPECT_FALSE(Kernel::IsReady());
+
+    Press("Accept");
+    RunSeconds(1);
+    EXPECT_TRUE(Kernel::IsReady());
+    std::vector<std::string> names = EventJournal::Current().Names(EventJournal::Channel::analytics);
+    std::erase_if(names, [](const std::string& name) { return !name.starts_with("c"); });
+    EXPECT_THAT(names, ElementsAre("cmp_impression", "confirm_consent", "cmp_user_consent"));
+    EXPECT_THAT(EventJournal::Current().ParametersOf(EventJournal::Channel::user, "consent_status"),
+                ElementsAre(testing::HasSubstr(R"(" consent")")));
+    for (const char* event : {"cmp_impression", "confirm_consent", "cmp_user_consent"}) {
+        EXPECT_EQ(Log::CountOf(fmt::format("Vostrel Log: {}", event)), 1) << event;
+    }
 }
 
 TEST_F(Admob, ThePlainPromptOnlyShowsTheForm) {
@@ -160,6 +172,9 @@ TEST_F(Admob, AVideoPaysOnlyWhenWatchedEvenIfTheAdsAreClearedMeanwhile) {
     Press("Close");
     ASSERT_TRUE(RunUntil([] { return Ads().videoAdsReady.Value(); }));
     EXPECT_EQ(rewards, 0);
+    Ads().ClearAds();
+    EXPECT_FALSE(Ads().videoAdsReady.Value()) << "a dropped video is not ready";
+    ASSERT_TRUE(RunUntil([] { return Ads().videoAdsReady.Value(); }));
 
     WatchVideo();
     Ads().ClearAds();
@@ -183,6 +198,58 @@ TEST_F(Admob, AWatchedAndClickedVideoPostsItsStepsInOrder) {
                             "admob_ad_close", "admob_ad_request", "admob_ad_load_success"));
 }
 
+TEST_F(Admob, AnInterstitialAndAVideoSendTheirEventsInOrder) {
+    // The installation id is drawn afresh for each data folder.
+    const auto events = [] {
+        std::vector<std::string> events = RecentEvents();
+        for (std::string& event : events) {
+            event = std::regex_replace(event, std::regex(R"("fb_instance_id":"\w+")"), R"("fb_instance_id":"id")");
+        }
+        EventJournal::Current().ForgetRecent();
+        return events;
+    };
+    const auto paid = [](std::string_view format, std::string_view placement) {
+        return fmt::format(R"(paid_ad_impression {{"valuemicros":14999.999664723873,"value":0.014999999664723873,)"
+                           R"("currency":"USD","precision":"Estimated","ad_format":"{}","fb_instance_id":"id",)"
+                           R"("ad_placement":"{}","ad_source":"admob","ad_platform":"googleadmob"}})",
+                           format, placement);
+    };
+    BootWithConsent();
+
+    ASSERT_TRUE(Ads().ShowInterstitial(Vostrel::VostrelLogCreator::CreateDefaultLogInterstitial("next")));
+    Press("Close");
+    RunSeconds(2);
+    EXPECT_THAT(
+        events(),
+        ElementsAre(
+            R"(screen_view {"screen_name":"IntersAds","network_connect_type":"wifi"})",
+            R"(show_interstitial {"placement":"next","level":0,"mode":"classic","network_connect_type":"wifi"})",
+            R"(show_interstitial_times__0001 {"network_connect_type":"wifi"})",
+            R"(af:show_interstitial_times__0001 {"network_connect_type":"wifi"})",
+            R"(af:af_ad_view {"af_adrev_ad_type":"show_interstitial"})", "af:show_interstitial {}",
+            R"(admob_ad_open_success {"ad_source":"local.TestAdapter","ad_value":15000.0,"ad_response_id":"test-response-3"})",
+            paid("interstitial", "next"), R"(screen_view {"screen_name":"","network_connect_type":"wifi"})",
+            R"(admob_ad_close {"ad_source":"local.TestAdapter"})", R"(admob_ad_request {"ad_id":"inters"})",
+            R"(admob_ad_load_success {"ad_source":"local.TestAdapter","ad_response_id":"test-response-6"})"));
+
+    WatchVideo();
+    Press("Claim");
+    RunSeconds(2);
+    EXPECT_THAT(
+        events(),
+        ElementsAre(
+            R"(show_video {"placement":"test"})", R"(af:show_video {"placement":"test","af_adrev_ad_type":"video"})",
+            R"(screen_view {"screen_name":"RewardedAds","network_connect_type":"wifi"})",
+            R"(admob_ad_open_success {"ad_source":"local.TestAdapter","ad_value":15000.0,"ad_response_id":"test-response-5"})",
+            paid("rewarded_video", "test"),
+            R"(admob_reward_earn {"ad_source":"local.TestAdapter","ad_response_id":"test-response-5"})",
+            R"(video_rewarded {"placement":"test","level":0,"mode":"classic","network_connect_type":"wifi"})",
+            "af:video_rewarded {}", R"(af:af_ad_view {"af_adrev_ad_type":"video_rewarded"})",
+            R"(screen_view {"screen_name":"","network_connect_type":"wifi"})",
+            R"(admob_ad_close {"ad_source":"local.TestAdapter"})", R"(admob_ad_request {"ad_id":"reward"})",
+            R"(admob_ad_load_success {"ad_source":"local.TestAdapter","ad_response_id":"test-response-7"})"));
+}
+
 TEST_F(Admob, AFailureToShowLeavesNoFlagSetAndReloads) {
     BootWithConsent();
     Network().failsToShow = true;
@@ -200,9 +267,11 @@ TEST_F(Admob, FailedLoadsBackOffUpToEachFormatsCap) {
     Network().hasFill = false;
     BootWithConsent();
     for (int i = 0; i < 8'000; ++i) world->Frame(0.1f);
-    EXPECT_THAT(GapsBetweenRequests(AdFormat::Interstitial), ElementsAre(8, 8, 8, 16, 32, 64, 128, 256, 256));
+    EXPECT_THAT(Network().SecondsBetweenRequests(AdFormat::Interstitial),
+                ElementsAre(8, 8, 8, 16, 32, 64, 128, 256, 256));
     for (const AdFormat format : {AdFormat::Rewarded, AdFormat::Banner}) {
-        EXPECT_THAT(GapsBetweenRequests(format), ElementsAre(8, 8, 8, 16, 32, 64, 128, 128, 128, 128, 128));
+        EXPECT_THAT(Network().SecondsBetweenRequests(format),
+                    ElementsAre(8, 8, 8, 16, 32, 64, 128, 128, 128, 128, 128));
     }
 }
 
@@ -213,6 +282,24 @@ TEST_F(Admob, OfflineNothingIsAskedForUntilTheConnectionIsBack) {
     device.SetOnline(true);
     RunSeconds(9);
     EXPECT_TRUE(Ads().IsVideoAdsReady() && Ads().IsInterstitialAdsReady() && Network().IsBannerVisible());
+}
+
+TEST_F(Admob, AReturnAfterMoreThanHalfAnHourReloadsAllButTheAppOpenAd) {
+    BootWithConsent();
+    const auto requestsAfterReturn = [this](float secondsAway) {
+        for (float away = 0; away < secondsAway; away += 5) world->Frame(5);
+        const std::vector<LocalAdNetwork::Request> before = Network().Requests();
+        world->SetForeground(false);
+        world->SetForeground(true);
+        RunSeconds(13);
+        std::vector<AdFormat> formats;
+        for (std::size_t i = before.size(); i < Network().Requests().size(); ++i)
+            formats.push_back(Network().Requests()[i].format);
+        return formats;
+    };
+    EXPECT_THAT(requestsAfterReturn(1780), testing::IsEmpty());
+    EXPECT_THAT(requestsAfterReturn(1800), testing::UnorderedElementsAre(AdFormat::Banner, AdFormat::MediumRectangle,
+                                                                         AdFormat::Interstitial, AdFormat::Rewarded));
 }
 
 TEST_F(Admob, AnAppOpenAdStandsInOnlyOnAReturn) {

@@ -346,5 +346,16 @@ TEST_F(AdsManagerTest, AReturnShowsAnInterstitialUnlessTheAppSentTheUserAwayOrTh
     EXPECT_THAT(Network().calls, ElementsAre("on focus", "reload"));
 }
 
+TEST_F(AdsManagerTest, AReturnToAnAppThatStartedInTheBackgroundCountsAsNoTimeAway) {
+    SetRemote(R"({"seconds_to_dispose_ads": 60, "turn_off_focus_ads": false})");
+    world->SetForeground(false);
+    StartAds();
+    WallClock::Advance(TimeSpan::FromSeconds(600));
+    world->SetForeground(true);
+    RunSeconds(0.2f);
+    EXPECT_THAT(Network().calls, IsEmpty());
+    EXPECT_EQ(Log::CountOf("Dispose all ads"), 0);
+}
+
 }  // namespace
 }  // namespace Orvik

@@ -175,7 +175,7 @@ TEST(PriceTextsTest, SignsMoveBehindTheAmount) {
     EXPECT_EQ(PriceTexts::MoveAllSc("₫200,000"), "200,000₫");
     EXPECT_EQ(PriceTexts::MoveAllSc("US$ 1.99"), "US 1.99$");
     EXPECT_EQ(PriceTexts::GetCurrencySymbol("vnd"), "₫");
-    EXPECT_EQ(PriceTexts::GetCultureInfoFromIsoCurrencyCode("XXX"), std::nullopt);
+    EXPECT_EQ(PriceTexts::GetCultureInfoFromIsoCurrencyCode("QQQ"), std::nullopt);
 }
 
 }  // namespace
