@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -22,7 +21,10 @@ struct Pixel {
 
 inline Pixel ToPixel(Color color) {
     const float alpha = Clamp01(color.a) * 255;
-    const auto byte = [&](float channel) { return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * alpha)); };
+    // Rounds to the nearest; nothing here is negative, so adding a half is enough.
+    const auto byte = [&](float channel) {
+        return static_cast<std::uint8_t>(Clamp01(channel) * alpha + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }
 
