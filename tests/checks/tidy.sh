@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs clang-tidy, with the checks of .clang-tidy, over src/ and tools/, and fails on any finding. It takes some minutes,
-# so ./test leaves it out: run it by hand before a change that touches many files.
+# Runs clang-tidy, with the checks of .clang-tidy, over src/ and tools/, and fails on any finding. It takes about half an
+# hour on three cores, so ./test leaves it out: run it by hand before a change that touches many files.
 #
 #   tests/checks/tidy.sh [BUILD_FOLDER [FILE_REGEX]]     (default: build/release, every file)
 set -euo pipefail

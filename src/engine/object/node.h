@@ -175,7 +175,7 @@ private:
         T* found = nullptr;
         Search(
             reach, [](Component& c, void* out) { return (*static_cast<T**>(out) = dynamic_cast<T*>(&c)) != nullptr; },
-            &found);
+            static_cast<void*>(&found));
         return found;
     }
 
