@@ -35,7 +35,8 @@ void Play(const LaunchOptions& launch) {
 }  // namespace
 }  // namespace Brannoc
 
-int main(int argc, char** argv) {
+// Only building the option table can throw before RunProgram takes over, and that would be a fault of this program.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     CLI::App commandLine("Brannoc: sort the rings until each peg holds one colour.", "brannoc");
     Brannoc::LaunchOptions launch;
     launch.AddTo(commandLine, "~/.local/share/brannoc");

@@ -20,7 +20,13 @@ protected:
              "children": [{"name": "Ok", "size": [200, 200],
                            "components": {"Image": {}, "Button": {}, "ButtonWithText": {"button": "."}}}]},
             {"name": "Hint",
-             "components": {"SlowAnimator": {}, "DialogNavigate": {"anims": ["."], "stopTimeWhenShow": true}}},
+             "components": {"SlowAnimator": {},
+                            "DialogNavigate": {"anims": ["."], "stopTimeWhenShow": true, "bindings": ["Topic"]}},
+             "children": [
+                {"name": "Topic",
+                 "components": {"Label": {}, "IndexBindingTextChange": {"textMesh": ".", "displayFormat": "Topic {0}"}}},
+                {"name": "Shut", "size": [200, 200],
+                 "components": {"Image": {}, "Button": {}, "CloseDialogButton": {}}}]},
             {"name": "Mini", "components": {"DialogMiniPop": {"items": ["Best"]}},
              "children": [{"name": "Best", "components": {"DialogMiniPopItem": {}}}]},
             {"name": "Gift", "components": {"DialogReward": {"takeButton": "Take"}},
@@ -52,6 +58,19 @@ TEST_F(DialogsTest, OneReplacesAnotherAndInputReturnsShortlyAfterTheLast) {
     EXPECT_TRUE(Dialogs().IsBusy() && !IsOn("Dialogs"));
     RunSeconds(0.25f);
     EXPECT_FALSE(Dialogs().IsBusy());
+}
+
+TEST_F(DialogsTest, ANavigationHintShowsItsTopicAndItsCloseButtonShutsIt) {
+    Dialogs().Resolve<DialogNavigate>()->ShowNavigate(3);
+    RunSeconds(0.5f);
+    EXPECT_EQ(Find<Label>("Topic")->text, "Topic 3");
+    EXPECT_EQ(Time::Scale(), 0);
+
+    Tap("Shut");
+    RunSeconds(0.5f);
+    EXPECT_THAT(events, ElementsAre("closed Hint"));
+    EXPECT_FALSE(IsVisible("Hint"));
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(DialogsTest, ASecondMessageTakesOverTheOpenBoxAndAnAnswerMayOpenAThird) {

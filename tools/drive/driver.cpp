@@ -42,7 +42,7 @@ bool Switch(std::string_view argument, std::string_view usage) {
 void Driver::Serve(std::istream& input, std::ostream& output) {
     Player::RunFrames(1);
     for (std::string line; !world_.QuitRequested() && std::getline(input, line);) {
-        output << Answer(line).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+        output << Answer(line).dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
     }
 }
 

@@ -49,7 +49,8 @@ void Run(const LaunchOptions& launch, const WorldOptions& options) {
 }  // namespace
 }  // namespace Brannoc::Drive
 
-int main(int argc, char** argv) {
+// Only building the option table can throw before RunProgram takes over, and that would be a fault of this program.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     using namespace Brannoc;
 
     CLI::App commandLine("Plays Brannoc without a window, on virtual time.", "brannoc-drive");

@@ -86,7 +86,8 @@ float TweenDisplayScript::DoAdd(int value) {
     const int steps = std::max(CeilToInt(maxTimeTween * SafeDivide(kMillisecondsPerSecond, intervalTime)), 1);
     const std::int64_t distance = std::int64_t{trueValue} - displayValue;
     const std::int64_t add = std::max<std::int64_t>(std::abs(distance) / steps, 1) * (distance > 0 ? 1 : -1);
-    const int ticks = ToInt(static_cast<double>(distance / add));
+    const std::int64_t wholeTicks = distance / add;
+    const int ticks = ToInt(static_cast<double>(wholeTicks));
     const auto tick = [this, add, ticks, lastAdd = distance % add](int number) {
         displayValue += static_cast<int>(number < ticks ? add : lastAdd);
         Publish();

@@ -28,7 +28,7 @@ void CustomButtonAnimation::Trigger(bool value) {
     tween_ = StartRoutine(Press());
 }
 
-void CustomButtonAnimation::Rest() {
+void CustomButtonAnimation::ComeToRest() {
     SetCurrentValue(false);
     last_ = false;
     JumpTo(false);

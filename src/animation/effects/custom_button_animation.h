@@ -36,8 +36,8 @@ public:
 
 protected:
     void Register() override;
-    void OnEnable() override { Rest(); }
-    void OnDisable() override { Rest(); }
+    void OnEnable() override { ComeToRest(); }
+    void OnDisable() override { ComeToRest(); }
     void Trigger(bool value) override;
 
 private:
@@ -46,7 +46,7 @@ private:
         Vec3 startScale;
     };
 
-    void Rest();
+    void ComeToRest();
     void JumpTo(bool grown);
     Routine Press();
 

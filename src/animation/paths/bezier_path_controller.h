@@ -19,7 +19,8 @@ public:
     /// Unlike the other kinds, it moves the controller there.
     Vec3 GetAtPosAtT(float t) override;
 
-    float GetLength2(int segment) const { return GetLength(segment); }
+    /// `GetLength` under a second name.
+    float GetLength2(int segment) const { return GetLength(segment); }  // NOLINT(bugprone-virtual-near-miss)
     /// The ends of the handles that shape the curve.
     std::vector<Vec3> GizmoPoints() const;
     std::vector<Vec3> GizmoLine() const { return GizmoPoints(); }

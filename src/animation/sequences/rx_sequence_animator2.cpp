@@ -197,6 +197,7 @@ void RxSequenceAnimator2_InjectAndPlay::LogCustomInt(int value) {
 
 std::vector<Vec3> RxSequenceAnimator2_InjectAndPlay::OnCanvas(const std::vector<Ref<Node>>& items) const {
     std::vector<Vec3> points;
+    points.reserve(items.size());
     for (const auto& item : items) {
         points.emplace_back(OrvikExtensions::WorldToAnchorPos(cam, item->Position(), canvas->GetNode().Size()), 0);
     }

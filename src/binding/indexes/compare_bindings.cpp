@@ -62,7 +62,8 @@ void IndexBindingToToggle::OnValueChanged(bool val) {
         ForEachTarget([val](auto& control) { control.interactable = val; }, GetComponent<CanvasGroup>(),
                       GetComponent<Button>());
     }
-    if (val) IndexBindingScript::PlaySoundOnChanged();
+    // Past the silenced sound of the comparison, which leaves it to the result.
+    if (val) IndexBindingScript::PlaySoundOnChanged();  // NOLINT(bugprone-parent-virtual-call)
 }
 
 void IndexBindingConditionStartAction::OnValueChanged(bool val) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "binding/core/index_binding_script.h"
+#include "engine/tween/tween.h"
 
 /// Integer bindings that move something over time.
 
@@ -69,7 +70,7 @@ protected:
 private:
     void JumpTo(float x);
 
-    Subscription slide_;
+    Tween slide_;
     int page_ = 0;
 
     ENGINE_TYPE(IndexBindingScriptPaging, IndexBindingScript, (rectTransform, size, duration, soundOnChanged))

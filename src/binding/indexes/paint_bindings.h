@@ -81,8 +81,8 @@ public:
     void OnValueChanged(int computedValue) override;
     void LoadComponent() override;
     bool IsNoComponent() const override { return !meshRenderer && !skinnedMeshRenderer && !ps; }
-    /// Unlike `LoadOther` and `LoadOtherCompute`, these leave the siblings' own links alone.
-    void LoadOthers() { sharedSetting.others = Siblings(); }
+    /// Unlike `LoadOther` and `LoadOtherCompute`, these leave the siblings' own links alone, and so are named apart.
+    void LoadOthers() { sharedSetting.others = Siblings(); }  // NOLINT(bugprone-virtual-near-miss)
     void LoadOthersComputed() { sharedSetting.othersComputed = Siblings(); }
 
 private:

@@ -25,7 +25,7 @@ void IndexBindingScriptGetRewardsBase::OnValueChanged(int computedValue) {
     OrvikExtensions::SetActive(rewardViews, false);
 }
 
-void IndexBindingScriptGetRewardsBase::ShowRewards(ListProduct rewards) {
+void IndexBindingScriptGetRewardsBase::ShowRewards(const ListProduct& rewards) {
     SetRewards(rewards);
     ShowOneInEach(rewardViews, rewards.products);
 }

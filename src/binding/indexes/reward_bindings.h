@@ -27,7 +27,7 @@ public:
     void Multiple(int multi);
 
 protected:
-    void ShowRewards(ListProduct rewards);
+    void ShowRewards(const ListProduct& rewards);
 
 private:
     Routine Multiply(int multi);

@@ -33,8 +33,9 @@ void IndexPropertySourceRetriever::UpdateData(int val) {
 void IndexPropertySourceRetriever::Log(int value) const { Log::Info(std::to_string(value)); }
 
 void IndexPropertySourceRetriever::LogCustom() {
-    static_cast<PropertySelector&>(convert) = *this;
-    static_cast<PropertyBindLists&>(convert.bind) = *this;
+    // Only the shared parts are copied into the model.
+    static_cast<PropertySelector&>(convert) = static_cast<const PropertySelector&>(*this);
+    static_cast<PropertyBindLists&>(convert.bind) = static_cast<const PropertyBindLists&>(*this);
 }
 
 void PlayerDataText::OnEnable() {

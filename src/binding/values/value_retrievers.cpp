@@ -7,6 +7,7 @@ ENGINE_REGISTER(IntValueRetrieverBase, IntValueRetrieverOrDefault, BooleanValueR
 
 std::vector<int> IntValueRetrieverBase::Values() const {
     std::vector<int> values;
+    values.reserve(static_cast<std::size_t>(std::max(Length(), 0)));
     for (int i = 0; i < Length(); ++i) values.push_back(Item(i));
     return values;
 }

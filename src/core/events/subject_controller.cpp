@@ -67,10 +67,12 @@ void FireEventToUpdateAdsAndQuest() {
     NotifyEvent().Publish(NotifyEnum::All);
 }
 
-Subscription AddToGameDisposable(Subscription subscription) { return subscription.AddTo(GameDisposables()); }
+Subscription AddToGameDisposable(const Subscription& subscription) { return subscription.AddTo(GameDisposables()); }
 void ClearGameDisposables() { GameDisposables().Clear(); }
 
-Subscription AddToScreenChangeDisposable(Subscription subscription) { return subscription.AddTo(ScreenDisposables()); }
+Subscription AddToScreenChangeDisposable(const Subscription& subscription) {
+    return subscription.AddTo(ScreenDisposables());
+}
 void ClearScreenChangeDisposables() { ScreenDisposables().Clear(); }
 
 }  // namespace Orvik::SubjectController

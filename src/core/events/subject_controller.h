@@ -82,11 +82,11 @@ void FireEventToUpdateAdsAndQuest();
 
 /// What lasts for one game: the controller clears it at a level's start, at its end and on quitting.
 SubscriptionGroup& GameDisposables();
-Subscription AddToGameDisposable(Subscription subscription);
+Subscription AddToGameDisposable(const Subscription& subscription);
 void ClearGameDisposables();
 
 SubscriptionGroup& ScreenDisposables();
-Subscription AddToScreenChangeDisposable(Subscription subscription);
+Subscription AddToScreenChangeDisposable(const Subscription& subscription);
 void ClearScreenChangeDisposables();
 
 }  // namespace Orvik::SubjectController

@@ -14,7 +14,6 @@ public:
         return callbacks_.Subscribe(std::move(callback));
     }
 
-    bool HasCallbacks() const { return callbacks_.HasSubscribers(); }
     void Invoke(const T& value = T()) const { callbacks_.Publish(value); }
 
     /// Empties the list. An `Invoke` that is under way still reaches everyone.

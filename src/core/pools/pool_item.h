@@ -46,7 +46,7 @@ public:
 
     const std::optional<PointParameter>& Parameter() const { return parameter_; }
     const std::optional<PointParameter>& CallBackWhenReturn() const { return storedCallBack_; }
-    void SetCallBackWhenReturn(std::optional<PointParameter> callBack) { storedCallBack_ = std::move(callBack); }
+    void SetCallBackWhenReturn(std::optional<PointParameter> callBack) { storedCallBack_ = callBack; }
     bool Active() const { return active_; }
     void SetActive(bool active) { active_ = active; }
     bool IsUnused() const { return !active_; }

@@ -2,7 +2,7 @@
 
 namespace Orvik::DisposableContainerExtensions {
 
-Subscription DisposeWith(Subscription disposable, IDisposableContainer& container) {
+Subscription DisposeWith(const Subscription& disposable, IDisposableContainer& container) {
     if (!container.IsDisposed()) return disposable.AddTo(container.Disposer());
 
     disposable.Dispose();

@@ -11,13 +11,13 @@ public:
     virtual bool IsDisposed() const = 0;
 
 protected:
-    virtual ~IDisposableContainer() = default;
+    ~IDisposableContainer() = default;
 };
 
 namespace DisposableContainerExtensions {
 /// Ties a subscription to any container; for a component, `.AddTo(component)` says the same. When the container has
 /// been disposed, the subscription is ended and `std::logic_error` raised.
-Subscription DisposeWith(Subscription disposable, IDisposableContainer& container);
+Subscription DisposeWith(const Subscription& disposable, IDisposableContainer& container);
 }  // namespace DisposableContainerExtensions
 
 }  // namespace Orvik

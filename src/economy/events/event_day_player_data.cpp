@@ -75,6 +75,7 @@ EventMilestone EventDayPlayerData::GetCurrentTargetIndex() const {
 
 std::vector<int> EventDayPlayerData::Targets() const {
     std::vector<int> targets;
+    targets.reserve(rewards.size());
     for (const Product& reward : rewards) targets.push_back(reward.parameter);
     return targets;
 }

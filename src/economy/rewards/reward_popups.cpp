@@ -127,7 +127,7 @@ void PopupShowReward::Claim(bool byAds) {
 std::shared_ptr<Trade> PopupShowReward::TradeWithVideo() {
     if (!IsUnclaimed()) return RewardSteps::Gift(multipleProduct_);
 
-    const std::shared_ptr<Trade> trade = Input->trade;
+    std::shared_ptr<Trade> trade = Input->trade;
     if (trade->Claimed() || trade->Products().empty()) {
         // The plain amount could not wait for the claim, so the video adds what is missing.
         return RewardSteps::Gift(

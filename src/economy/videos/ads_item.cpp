@@ -30,6 +30,7 @@ std::vector<Product> DrawOne(const std::vector<Product>& products) {
     if (products.size() == 1) return products;
 
     std::vector<int> weights;
+    weights.reserve(products.size());
     for (const Product& product : products) weights.push_back(product.parameter);
     if (const int drawn = DrawWeightedIndex(weights); drawn >= 0) return {products[drawn]};
     Log::Error("Error:GetByWeight");

@@ -51,7 +51,6 @@ std::string DeviceId() {
     return id;
 }
 
-std::string_view AppName() { return Device::Current().app.name; }
 std::string_view AppVersion() { return Device::Current().app.version; }
 std::string_view PackageId() { return Device::Current().app.packageId; }
 

@@ -20,7 +20,6 @@ bool IsOnline();
 /// 32 hexadecimal digits, drawn at random on first use and kept in the data folder. It identifies no hardware.
 std::string DeviceId();
 
-std::string_view AppName();
 std::string_view AppVersion();
 std::string_view PackageId();
 

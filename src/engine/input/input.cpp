@@ -80,7 +80,10 @@ void BeginFrame() {
     state.pointer.pressed = state.pointer.released = false;
 
     auto next = state.pending.begin();
-    while (next != state.pending.end() && Apply(*next++, state)) {
+    while (next != state.pending.end()) {
+        const bool goOn = Apply(*next, state);
+        ++next;
+        if (!goOn) break;
     }
     state.pending.erase(state.pending.begin(), next);
 }

@@ -80,8 +80,6 @@ inline float MoveTowards(float from, float to, float maxStep) {
     return std::abs(to - from) <= maxStep ? to : from + (to > from ? maxStep : -maxStep);
 }
 
-inline bool Approximately(float a, float b) { return std::abs(b - a) <= 1e-6f * std::fmax(std::abs(a), std::abs(b)); }
-
 /// The size of a container as the `int` that game code counts in.
 template <class Container>
 constexpr int Count(const Container& container) {

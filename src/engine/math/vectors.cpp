@@ -44,11 +44,6 @@ Quat Slerp(Quat from, Quat to, float t) { return glm::slerp(from, to, Clamp01(t)
 
 Quat Inverse(Quat rotation) { return glm::conjugate(rotation); }
 
-bool Rect::Overlaps(const Rect& other) const {
-    const Vec2 shared = Intersection(other).size;
-    return shared.x > 0 && shared.y > 0;
-}
-
 Rect Rect::Intersection(const Rect& other) const {
     const Vec2 corner = glm::max(min, other.min);
     return {corner, glm::max(glm::min(Max(), other.Max()) - corner, Vec2(0))};

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 namespace Engine {
 
@@ -24,8 +25,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// What a pointer, `std::shared_ptr` or `std::optional` holds; raises `NullError` when it holds nothing.
+/// What a pointer, `std::shared_ptr` or `std::optional` holds; raises `NullError` when it holds nothing. It takes any
+/// kind of argument and hands back a reference into it, so there is nothing to forward.
 template <class Pointer>
+// NOLINTNEXTLINE(cppcoreguidelines-missing-std-forward)
 auto& Require(Pointer&& pointer, const char* what = "a required value is null") {
     if (!pointer) throw NullError(what);
     return *pointer;
@@ -41,7 +44,7 @@ int CaughtExceptionCount();
 template <class Body>
 void Guarded(std::string_view where, Body&& body) noexcept {
     try {
-        body();
+        std::forward<Body>(body)();
     } catch (...) {
         ReportException(where);
     }

@@ -107,10 +107,6 @@ public:
     void SetSizeDelta(Vec2 sizeDelta);
     Vec2 Size() const { return size_; }
     void SetSize(Vec2 size);
-    /// The corners, measured from their anchors.
-    Vec2 OffsetMin() const;
-    Vec2 OffsetMax() const;
-    void SetOffsets(Vec2 min, Vec2 max);
     /// The rectangle in the node's own space.
     Rect LocalRect() const { return {-pivot_ * size_, size_}; }
 
@@ -179,7 +175,7 @@ private:
         T* found = nullptr;
         Search(
             reach, [](Component& c, void* out) { return (*static_cast<T**>(out) = dynamic_cast<T*>(&c)) != nullptr; },
-            &found);
+            static_cast<void*>(&found));
         return found;
     }
 

@@ -128,12 +128,4 @@ void Node::SetSizeDelta(Vec2 sizeDelta) {
 
 void Node::SetSize(Vec2 size) { SetSizeDelta(parent_ ? size - parent_->size_ * (anchorMax_ - anchorMin_) : size); }
 
-Vec2 Node::OffsetMin() const { return AnchoredPosition() - sizeDelta_ * pivot_; }
-Vec2 Node::OffsetMax() const { return OffsetMin() + sizeDelta_; }
-
-void Node::SetOffsets(Vec2 min, Vec2 max) {
-    SetSizeDelta(max - min);
-    SetAnchoredPosition(min + (max - min) * pivot_);
-}
-
 }  // namespace Engine

@@ -26,7 +26,7 @@ public:
 
     /// Visits the members in the order in which they joined. One that joins meanwhile waits for the next walk.
     template <class Visit>
-    void ForEach(Visit&& visit) {
+    void ForEach(Visit visit) {
         const Walk walk(*this);
         for (std::size_t i = 0, count = members_.size(); i < count; ++i) {
             if (T* member = members_[i]) visit(*member);

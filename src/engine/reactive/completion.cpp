@@ -41,6 +41,7 @@ Completion Completion::Sequence(std::vector<Completion> steps) {
 
 Completion Completion::All(std::vector<Completion> parts) {
     std::vector<Detail::SourcePtr> sources;
+    sources.reserve(parts.size());
     for (Completion& part : parts) sources.push_back(std::move(part.source_));
     return Completion(Detail::Merge(std::move(sources)));
 }

@@ -17,14 +17,6 @@ public:
     Observable() = default;
     explicit Observable(Detail::SourcePtr source) : source_(std::move(source)) {}
 
-    /// One value, then completion, inside each `Subscribe`.
-    static Observable Just(T value) {
-        return Observable(Detail::ColdSource([value = std::move(value)](const Detail::SinkPtr& sink) {
-            sink->Next(&value);
-            sink->Complete();
-        }));
-    }
-
     /// `onNext` takes the value or nothing. The subscriber stays until the handle is disposed or the stream ends, so a
     /// component's callback needs `.AddTo(*this)`.
     template <class Callback>

@@ -106,7 +106,8 @@ void Broadcaster::Attach(const SinkPtr& sink) {
 void Broadcaster::Deliver(const void* value, Overtaken overtaken) {
     const std::uint64_t delivery = ++deliveries_;
     ++activeDeliveries_;
-    for (std::size_t i = 0, count = sinks_.size(); i < count; ++i) {
+    // By index, up to the count at the start: a sink that joins meanwhile waits for the next value.
+    for (std::size_t i = 0, count = sinks_.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         if (overtaken == Overtaken::Stops && delivery != deliveries_) break;
         sinks_[i]->Next(value);
     }
@@ -127,7 +128,7 @@ SourcePtr ColdSource(std::function<void(const SinkPtr&)> start) { return std::ma
 Subscription Subscribe(const SourcePtr& source, Sink::Receiver receive, Action onCompleted) {
     const auto sink = std::make_shared<Sink>(std::move(receive), std::move(onCompleted));
     // A copy, because the first value may already destroy whatever holds the source.
-    if (const SourcePtr held = source) {
+    if (const SourcePtr held = source) {  // NOLINT(performance-unnecessary-copy-initialization)
         held->Attach(sink);
     } else {
         sink->Complete();

@@ -132,10 +132,10 @@ Value Value::Field(std::string_view name) const {
     return Base().Field(name);
 }
 
-std::optional<std::any> Value::Call(std::string_view name) const {
-    const MethodInfo* method = address ? type->FindMethod(name) : nullptr;
-    if (!method || method->parameter) return std::nullopt;
-    return std::optional<std::any>(std::in_place, method->call(AddressAs(*method->owner), nullptr));
+std::optional<std::any> Value::Call(std::string_view method) const {
+    const MethodInfo* found = address ? type->FindMethod(method) : nullptr;
+    if (!found || found->parameter) return std::nullopt;
+    return std::optional<std::any>(std::in_place, found->call(AddressAs(*found->owner), nullptr));
 }
 
 Value ValueOfObject(const Reflected& object) {

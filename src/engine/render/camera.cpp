@@ -28,10 +28,6 @@ Ref<Camera> Camera::Main() {
     return cameras.empty() ? nullptr : cameras.front();
 }
 
-int Camera::PixelWidth() const { return ToInt(ScreenPixels().x); }
-
-int Camera::PixelHeight() const { return ToInt(ScreenPixels().y); }
-
 float Camera::Aspect() const { return ScreenPixels().x / ScreenPixels().y; }
 
 Vec3 Camera::Forward() const { return GetNode().Rotation() * Vec3(0, 0, 1); }

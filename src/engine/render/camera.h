@@ -26,8 +26,6 @@ public:
     /// The enabled camera whose node is tagged "MainCamera", else the first that was enabled; null when there is none.
     static Ref<Camera> Main();
 
-    int PixelWidth() const;
-    int PixelHeight() const;
     float Aspect() const;
     Vec3 Forward() const;
     bool Sees(const Node& node) const { return (cullingMask >> (node.layer & 31)) & 1; }

@@ -14,9 +14,11 @@ namespace Engine::Drawing {
 namespace {
 
 bool LookTheSame(const DrawList& a, const DrawList& b) {
+    // Vertices are compared bit for bit, which is quicker than comparing their floats, and a NaN equals itself.
     return a.size == b.size && a.background == b.background && a.batches == b.batches && a.indices == b.indices &&
-           std::ranges::equal(a.vertices, b.vertices,
-                              [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; });
+           std::ranges::equal(a.vertices, b.vertices, [](const auto& x, const auto& y) {
+               return std::memcmp(&x, &y, sizeof x) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
+           });
 }
 
 /// Makes each frame's draw list, and keeps the one before to compare it with.

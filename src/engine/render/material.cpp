@@ -6,22 +6,9 @@ ENGINE_REGISTER(Material, Material::Property);
 
 namespace {
 
-struct PropertyNames {
-    std::vector<std::string> byId;
-};
-
 bool IsColor(std::string_view name) { return name == "color" || name == "_BaseColor"; }
 
 }  // namespace
-
-int Material::PropertyId(std::string_view name) {
-    std::vector<std::string>& names = PerRun<PropertyNames>().byId;
-    const auto id = static_cast<int>(std::ranges::find(names, name) - names.begin());
-    if (id == Count(names)) names.emplace_back(name);
-    return id;
-}
-
-std::string Material::PropertyName(int id) { return PerRun<PropertyNames>().byId.at(id); }
 
 Vec4 Material::GetVector(std::string_view name) const {
     if (IsColor(name)) return {color.r, color.g, color.b, color.a};

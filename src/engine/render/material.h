@@ -35,10 +35,6 @@ public:
     float shineWidth = 0.25f;
     std::vector<Property> properties;
 
-    /// A number that stands for the name throughout this run.
-    static int PropertyId(std::string_view name);
-    static std::string PropertyName(int id);
-
     /// The names of the fields above reach those fields. A property that was never set reads as 0.
     Vec4 GetVector(std::string_view name) const;
     void SetVector(std::string_view name, Vec4 value);

@@ -32,28 +32,28 @@ void At(std::string_view file, const Node& node, Step step) {
     }
 }
 
-/// A member that is absent counts as empty.
-const Json& MemberOf(const Json& entry, const char* name, const Json& empty) {
+/// A member that is absent counts as `empty`, which outlives the call and is therefore passed by address.
+const Json& MemberOf(const Json& entry, const char* name, const Json* empty) {
     const auto member = entry.find(name);
-    if (member == entry.end()) return empty;
-    if (member->type() != empty.type())
-        throw DataError(fmt::format("\"{}\" must be of type {}", name, empty.type_name()));
+    if (member == entry.end()) return *empty;
+    if (member->type() != empty->type())
+        throw DataError(fmt::format("\"{}\" must be of type {}", name, empty->type_name()));
     return *member;
 }
 
 const Json::object_t& ObjectIn(const Json& entry, const char* name) {
     static const Json empty = Json::object();
-    return MemberOf(entry, name, empty).get_ref<const Json::object_t&>();
+    return MemberOf(entry, name, &empty).get_ref<const Json::object_t&>();
 }
 
 const Json::array_t& ArrayIn(const Json& entry, const char* name) {
     static const Json empty = Json::array();
-    return MemberOf(entry, name, empty).get_ref<const Json::array_t&>();
+    return MemberOf(entry, name, &empty).get_ref<const Json::array_t&>();
 }
 
 const std::string& TextIn(const Json& entry, const char* name) {
     static const Json empty = "";
-    return MemberOf(entry, name, empty).get_ref<const std::string&>();
+    return MemberOf(entry, name, &empty).get_ref<const std::string&>();
 }
 
 }  // namespace

@@ -18,14 +18,10 @@ struct TimeSpan {
     std::int64_t ticks = 0;
 
     static TimeSpan FromSeconds(double seconds);
-    static TimeSpan FromMinutes(double minutes) { return FromSeconds(minutes * 60); }
     static TimeSpan FromHours(double hours) { return FromSeconds(hours * 3600); }
     static TimeSpan FromDays(double days) { return FromSeconds(days * 86400); }
 
     double TotalSeconds() const { return static_cast<double>(ticks) / kTicksPerSecond; }
-    double TotalMinutes() const { return static_cast<double>(ticks) / kTicksPerMinute; }
-    double TotalHours() const { return static_cast<double>(ticks) / kTicksPerHour; }
-    double TotalDays() const { return static_cast<double>(ticks) / kTicksPerDay; }
 
     /// The parts of "days, hours:minutes:seconds".
     int Days() const { return static_cast<int>(ticks / kTicksPerDay); }

@@ -118,7 +118,11 @@ void Scheduler::Step(Run& run, Routine::Pass pass) {
 }
 
 void Scheduler::StepAll(Runs& runs, Routine::Pass pass) {
-    for (std::size_t i = 0, count = runs.size(); i < count; ++i) Step(*runs[i], pass);
+    // By index, up to the count at the start: a routine started meanwhile may grow the list, and waits for the next
+    // pass.
+    for (std::size_t i = 0, count = runs.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
+        Step(*runs[i], pass);
+    }
     DropEnded(runs);
 }
 

@@ -76,7 +76,8 @@ bool TweenRunner::IsTweening(const Object& target) const {
 }
 
 void TweenRunner::Run() {
-    for (std::size_t i = 0, count = runs_.size(); i < count; ++i) {
+    // By index, up to the count at the start: a tween started meanwhile grows the list, and waits for the next frame.
+    for (std::size_t i = 0, count = runs_.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         if (TweenRun& run = *runs_[i]; !run.HasEnded()) run.Step();
     }
     RemoveEnded();
@@ -89,7 +90,7 @@ void TweenRunner::EndAll() {
 
 void TweenRunner::RemoveEnded() {
     // By index, and before any is removed: what a callback had captured may start or kill tweens as it goes.
-    for (std::size_t i = 0; i < runs_.size(); ++i) {
+    for (std::size_t i = 0; i < runs_.size(); ++i) {  // NOLINT(modernize-loop-convert)
         if (runs_[i]->HasEnded()) runs_[i]->Release();
     }
     std::erase_if(runs_, [](const auto& run) { return run->HasEnded(); });

@@ -65,8 +65,8 @@ template <class Target, class Get, class Set, class T>
 Tween Property(const Ref<Target>& target, Get get, Set set, T to, float seconds) {
     Target* object = &*target;
     return Detail::Start(
-        object, [=] { return std::invoke(get, *object); }, [=](T value) { std::invoke(set, *object, value); }, to,
-        seconds);
+        object, [object, get = std::move(get)] { return std::invoke(get, *object); },
+        [object, set = std::move(set)](T value) { std::invoke(set, *object, value); }, to, seconds);
 }
 
 /// A public field: `Tweens::Field(image, &Image::fillAmount, 1, 0.5f)`.

@@ -32,7 +32,7 @@ Node* ClickTarget(Node* hit) {
 std::optional<Vec2> PointThatPresses(const Node& target, const Rect& area) {
     for (const float y : kProbes) {
         for (const float x : kProbes) {
-            const Vec2 point = glm::floor(area.min + area.size * Vec2(x, y));
+            Vec2 point = glm::floor(area.min + area.size * Vec2(x, y));
             if (PressableAt(point).Get() == &target) return point;
         }
     }

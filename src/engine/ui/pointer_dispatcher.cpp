@@ -17,7 +17,7 @@ void PointerDispatcher::Send(const Ref<Node>& target, void (Handler::*method)(co
     if (!target) return;
     // A listener may add components, which miss this event; none is removed before the end of the frame.
     const auto& components = target->Components();
-    for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = components.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         Component& component = *components[i];
         auto* handler = dynamic_cast<Handler*>(&component);
         if (handler && component.IsActiveAndEnabled()) Guarded("pointer event", [&] { (handler->*method)(event_); });

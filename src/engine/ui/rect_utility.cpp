@@ -1,5 +1,7 @@
 #include "engine/ui/rect_utility.h"
 
+#include <array>
+
 #include <glm/matrix.hpp>
 
 #include "engine/render/camera.h"
@@ -58,13 +60,6 @@ std::optional<Vec2> Ui::ScreenToLocal(const Node& node, Vec2 screenPoint) {
 bool Ui::ContainsScreenPoint(const Node& node, Vec2 screenPoint) {
     const std::optional<Vec2> local = ScreenToLocal(node, screenPoint);
     return local && node.LocalRect().Contains(*local);
-}
-
-std::array<Vec3, 4> Ui::WorldCorners(const Node& node) {
-    std::array<Vec3, 4> world;
-    std::ranges::transform(CornersOf(node.LocalRect()), world.begin(),
-                           [&](Vec2 corner) { return node.TransformPoint(Vec3(corner, 0)); });
-    return world;
 }
 
 Rect Ui::ScreenRect(const Node& node) { return ProjectionOf(node).Bounds(node.LocalRect()); }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 
 #include <glm/mat3x3.hpp>
@@ -33,8 +32,6 @@ Vec2 LocalToScreen(const Node& node, Vec2 local);
 std::optional<Vec2> ScreenToLocal(const Node& node, Vec2 screenPoint);
 bool ContainsScreenPoint(const Node& node, Vec2 screenPoint);
 
-/// Bottom left, top left, top right, bottom right.
-std::array<Vec3, 4> WorldCorners(const Node& node);
 /// The upright rectangle around the node's, in screen pixels.
 Rect ScreenRect(const Node& node);
 

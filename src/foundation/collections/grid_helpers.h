@@ -76,7 +76,7 @@ void SetAtPoint(Grid<T>& arr, const T& value) {
 
 template <class T>
 void SetAtPoints(Grid<T>& arr, const std::ranges::range auto& points, const std::type_identity_t<T>& value) {
-    for (const Point point : points) arr[point] = value;
+    for (const Point& point : points) arr[point] = value;
 }
 
 /// A run of cells to the right.

@@ -19,7 +19,7 @@ std::vector<int> ParseNumbers(std::string_view text) {
 
 }  // namespace
 
-void OrvikExtensions::Merge(std::vector<Product>& list, std::vector<Product> otherList) {
+void OrvikExtensions::Merge(std::vector<Product>& list, const std::vector<Product>& otherList) {
     for (const Product& other : otherList) {
         bool matched = false;
         for (Product& entry : list) {

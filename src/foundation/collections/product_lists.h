@@ -9,7 +9,7 @@ namespace Orvik {
 namespace OrvikExtensions {
 
 /// Adds each of `otherList` to the entries of the same kind and index, or appends it when there is none.
-void Merge(std::vector<Product>& list, std::vector<Product> otherList);
+void Merge(std::vector<Product>& list, const std::vector<Product>& otherList);
 
 }  // namespace OrvikExtensions
 

@@ -16,9 +16,9 @@ bool IsInside(Point cell, int sizeX, int sizeY) {
 }
 
 Sequence<Point> CellsAt(Point centre, std::vector<Point> offsets, int sizeX, int sizeY) {
-    return Sequence<Point>::Pick(Count(offsets), [=](int i) { return centre + offsets[i]; }).Where([=](Point cell) {
-        return IsInside(cell, sizeX, sizeY);
-    });
+    const int count = Count(offsets);
+    return Sequence<Point>::Pick(count, [centre, offsets = std::move(offsets)](int i) { return centre + offsets[i]; })
+        .Where([=](Point cell) { return IsInside(cell, sizeX, sizeY); });
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 namespace Orvik::RxExtensions {
 
-Observable<std::shared_ptr<Texture>> GetWwwTexture2D(std::string url, ErrorCallback onError) {
+Observable<std::shared_ptr<Texture>> GetWwwTexture2D(const std::string& url, ErrorCallback onError) {
     if (!onError) onError = Log::Error;
     return Observable<std::shared_ptr<Texture>>(Engine::Detail::ColdSource([=](const Engine::Detail::SinkPtr& sink) {
         const auto emit = [sink](const std::shared_ptr<Texture>& texture) { sink->Next(&texture); };

@@ -10,7 +10,7 @@ using ErrorCallback = std::function<void(const std::string&)>;
 
 /// Each subscription downloads the picture at an http or https address, emits it and completes. A failure goes to
 /// `onError`, or to the log without that, and the stream completes with no value.
-Observable<std::shared_ptr<Texture>> GetWwwTexture2D(std::string url, ErrorCallback onError = {});
+Observable<std::shared_ptr<Texture>> GetWwwTexture2D(const std::string& url, ErrorCallback onError = {});
 
 /// One download. Ending the routine stops the waiting.
 Routine GetWwwCore(std::string url, TextureCallback onTexture, ErrorCallback onError);

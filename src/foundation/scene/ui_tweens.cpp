@@ -25,7 +25,7 @@ void FadeOut(const Ref<Image>& image, float time, float delay, Action onComplete
 }
 
 void MoveTo(const Ref<Node>& node, Point to, float speed, float delay, Action onComplete, Ease ease,
-            std::optional<Vec2> scaleTo) {
+            const std::optional<Vec2>& scaleTo) {
     const Vec3 target = to.GetPos();
     const float seconds = glm::distance(Vec2(node->LocalPosition()), Vec2(target)) / Point::PointSize * speed;
     Tweens::LocalMove(node, target, seconds).SetDelay(delay).SetEase(ease).OnComplete(std::move(onComplete));
@@ -33,7 +33,7 @@ void MoveTo(const Ref<Node>& node, Point to, float speed, float delay, Action on
 }
 
 void MoveTo(const Ref<Node>& node, Point from, Point to, float speed, float delay, Action onComplete, Ease ease,
-            std::optional<Vec2> scaleTo) {
+            const std::optional<Vec2>& scaleTo) {
     node->SetLocalPosition(from.GetPos());
     MoveTo(node, to, speed, delay, std::move(onComplete), ease, scaleTo);
 }

@@ -20,8 +20,8 @@ void FadeOut(const Ref<Image>& image, float time, float delay = 0, Action onComp
 /// Moves to a cell of the default board at `speed` seconds a cell. A change of scale takes as long as the move, but
 /// has neither its delay nor its ease.
 void MoveTo(const Ref<Node>& node, Point to, float speed, float delay = 0, Action onComplete = {},
-            Ease ease = Ease::Unset, std::optional<Vec2> scaleTo = {});
+            Ease ease = Ease::Unset, const std::optional<Vec2>& scaleTo = {});
 void MoveTo(const Ref<Node>& node, Point from, Point to, float speed, float delay = 0, Action onComplete = {},
-            Ease ease = Ease::Unset, std::optional<Vec2> scaleTo = {});
+            Ease ease = Ease::Unset, const std::optional<Vec2>& scaleTo = {});
 
 }  // namespace Orvik::MyUIExtensions

@@ -73,7 +73,8 @@ Routine TimeTweenEnumerator(float time, float delay, FloatCallback onChange, boo
 }
 
 Completion TimeTweenObservable(float time, float delay, FloatCallback onChange, bool invokeZeroOnStart) {
-    return Completion::FromRoutine([=] { return TimeTweenEnumerator(time, delay, onChange, invokeZeroOnStart); });
+    return Completion::FromRoutine(
+        [=, onChange = std::move(onChange)] { return TimeTweenEnumerator(time, delay, onChange, invokeZeroOnStart); });
 }
 
 Routine IEDoValue(float from, float to, float time, FloatCallback onUpdate, float delay) {

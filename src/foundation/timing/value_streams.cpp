@@ -32,7 +32,9 @@ Routine IeValue(T from, T to, float time, std::optional<Curve> curve, std::funct
 
 template <class T>
 Completion Stream(T from, T to, float time, std::optional<Curve> curve, std::function<void(T)> onUpdate, float delay) {
-    return Completion::FromRoutine([=] { return IeValue(from, to, time, curve, onUpdate, delay); });
+    return Completion::FromRoutine([=, curve = std::move(curve), onUpdate = std::move(onUpdate)] {
+        return IeValue(from, to, time, curve, onUpdate, delay);
+    });
 }
 
 /// Endless at a speed of 0, unless there is no way to go.
@@ -107,7 +109,7 @@ Completion DoValue(Reactive<int>& property, int to, float time, float delay) {
 }
 
 Completion ToObservable(Action action) {
-    return Completion::FromRoutine([=] { return ActionAsIEnumerator(action); });
+    return Completion::FromRoutine([action = std::move(action)] { return ActionAsIEnumerator(action); });
 }
 
 Completion SetActiveAsObservable(Ref<Node> gameObject, bool active) {
@@ -121,6 +123,7 @@ Observable<bool> WaitTo(const Reactive<bool>& property, bool value) {
 
 Completion WaitTo(const std::vector<Reactive<bool>*>& properties, bool value) {
     std::vector<SharedProperty<bool>> shared;
+    shared.reserve(properties.size());
     for (const Reactive<bool>* property : properties) shared.push_back(Share(Require(property)));
     return Completion::FromRoutine([=] { return IEWaitTo(shared, value); });
 }

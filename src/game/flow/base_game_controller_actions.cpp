@@ -55,7 +55,7 @@ void BaseGameController::GameActionEventHandler(GameActionEvent action) {
 
 Ref<BasePopup> BaseGameController::PauseUnderPopup(std::string_view className, int popupLevel) {
     Pause().Set(true);
-    const Ref<BasePopup> popup = Popups().ShowPopup(className, popupLevel);
+    Ref<BasePopup> popup = Popups().ShowPopup(className, popupLevel);
     if (popup && popup->IsShowing()) return popup;
     Pause().Set(false);
     return nullptr;

@@ -9,6 +9,7 @@ BaseGameSave::BaseGameSave(const TypeInfo& enumType, int maxState)
 
 std::vector<int> BaseGameSave::KeysOf(const TypeInfo& enumType) {
     std::vector<int> keys;
+    keys.reserve(enumType.members.size());
     for (const EnumMember& member : enumType.members) keys.push_back(member.value);
     return keys;
 }

@@ -28,7 +28,7 @@ public:
     };
 
     static constexpr char kFileName[] = "analytics.jsonl";
-    static constexpr std::uintmax_t kMaxFileBytes = 512 * 1024;
+    static constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{512} * 1024;
 
     static EventJournal& Current();
 

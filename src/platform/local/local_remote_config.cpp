@@ -24,7 +24,8 @@ constexpr int kMaxDepth = 64;
 template <class Source>
 std::optional<RemoteConfig::Values> ParseValues(Source&& source) {
     const auto isShallow = [](int depth, Json::parse_event_t, Json&) { return depth <= kMaxDepth; };
-    const Json object = Json::parse(source, isShallow, /*allow_exceptions=*/false, /*ignore_comments=*/true);
+    const Json object =
+        Json::parse(std::forward<Source>(source), isShallow, /*allow_exceptions=*/false, /*ignore_comments=*/true);
     if (!object.is_object()) return std::nullopt;
 
     RemoteConfig::Values values;

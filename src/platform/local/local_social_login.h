@@ -10,11 +10,9 @@ public:
     bool failsToStart = false;
     float delaySeconds = 0;
 
-    int TimesActivated() const { return timesActivated_; }
-
     void Initialize(std::function<void()> onFinished, std::function<void(bool)> onGameShown) override;
     bool IsInitialized() const override { return initialized_; }
-    void ActivateApp() override { ++timesActivated_; }
+    void ActivateApp() override {}
 
     void LogIn(const std::vector<std::string>& readPermissions, std::function<void(const Result&)> onAnswered) override;
     void LogOut() override;
@@ -25,7 +23,6 @@ private:
 
     std::function<void(bool)> onGameShown_ = [](bool) {};
     std::optional<Engine::SocialUser> user_;
-    int timesActivated_ = 0;
     bool initialized_ = false;
 };
 

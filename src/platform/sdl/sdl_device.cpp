@@ -21,7 +21,7 @@ Language PreferredLanguage() {
 
 }  // namespace
 
-SdlDevice::SdlDevice(const std::string& title, std::optional<Vec2Int> windowSize)
+SdlDevice::SdlDevice(const std::string& title, const std::optional<Vec2Int>& windowSize)
     : window_(title, windowSize), graphics_(MakeWindowGraphics(window_.Handle())) {
     facts.memoryMb = SDL_GetSystemRAM();
     facts.language = PreferredLanguage();

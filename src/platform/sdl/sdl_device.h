@@ -14,7 +14,7 @@ namespace Platform {
 class SdlDevice final : public Engine::Device {
 public:
     /// See `SdlWindow`.
-    SdlDevice(const std::string& title, std::optional<Engine::Vec2Int> windowSize);
+    SdlDevice(const std::string& title, const std::optional<Engine::Vec2Int>& windowSize);
     ~SdlDevice() override;
 
     SdlWindow& Window() { return window_; }

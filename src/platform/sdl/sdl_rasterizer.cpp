@@ -31,8 +31,8 @@ std::optional<Bitmap> TakeBitmap(SDL_Surface* loaded) {
 
     Bitmap bitmap({surface->w, surface->h});
     for (int y = 0; y < surface->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const Pixel*>(static_cast<const char*>(surface->pixels) + y * surface->pitch);
+        const auto* row = reinterpret_cast<const Pixel*>(static_cast<const char*>(surface->pixels) +
+                                                         static_cast<std::ptrdiff_t>(y) * surface->pitch);
         std::transform(row, row + surface->w, &bitmap.At(0, y), Premultiplied);
     }
     return bitmap;

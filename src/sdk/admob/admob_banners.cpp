@@ -20,7 +20,7 @@ constexpr float kStillOpenSeconds = 5;
 
 template <class Callback>
 auto AdmobBannerFormat::ForThisView(Callback callback) const {
-    return instance_.WhileAlive([this, number = viewNumber_, callback](const auto&... arguments) {
+    return instance_.WhileAlive([this, number = viewNumber_, callback = std::move(callback)](const auto&... arguments) {
         if (number == viewNumber_) callback(arguments...);
     });
 }
@@ -81,7 +81,7 @@ AdEvents AdmobBannerFormat::MakeEvents() {
         LogDetail(fmt::format("Handle{}AdClosed event received", traits_.name));
     };
     const auto later = [this](Action action) {
-        return ForThisView([this, action] { AtNextUpdate(ForThisView(action)); });
+        return ForThisView([this, action = std::move(action)] { AtNextUpdate(ForThisView(action)); });
     };
 
     return {

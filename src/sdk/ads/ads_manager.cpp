@@ -96,7 +96,7 @@ void AdsManager::OnFirstRun() {
 }
 
 AdsManager::Instances AdsManager::ActiveAds() const {
-    const Instances all = GetComponents<AdsInstance>();
+    Instances all = GetComponents<AdsInstance>();
     if (all.size() <= 1) return all;
 
     const auto flagged = std::ranges::find_if(all, &AdsInstance::isDefault);
@@ -152,10 +152,10 @@ Routine AdsManager::CountDownToFirstInterstitial() {
     validTimePlayShowAds_ = true;
 }
 
-// Walks a copy, since an instance may report ready meanwhile.
+// An instance may report ready meanwhile, which adds to the list.
 void AdsManager::ForEachReady(void (AdsInstance::*operation)()) const {
     // By index rather than over a copy: the game asks this every few frames, and a still board allocates nothing.
-    for (std::size_t i = 0; i < readyAdsInstances_.size(); ++i) {
+    for (std::size_t i = 0; i < readyAdsInstances_.size(); ++i) {  // NOLINT(modernize-loop-convert)
         if (const Ref<AdsInstance> instance = readyAdsInstances_[i]) std::invoke(operation, *instance);
     }
 }

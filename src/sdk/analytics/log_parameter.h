@@ -58,6 +58,7 @@ using LogParameters = std::vector<LogParameter>;
 template <std::derived_from<LogParameter> Parameter>
 std::vector<AnalyticsParameter> ToAnalyticsParameters(const std::vector<Parameter>& parameters) {
     std::vector<AnalyticsParameter> converted;
+    converted.reserve(parameters.size());
     for (const LogParameter& parameter : parameters) converted.push_back(parameter.Param());
     return converted;
 }

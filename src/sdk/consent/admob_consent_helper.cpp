@@ -44,8 +44,8 @@ void Reset() { Services::Get<Consent>().Reset(); }
 
 int GetInt(std::string_view key, int defaultValue) { return Preferences::GetInt(key, defaultValue); }
 
-std::string GetString(std::string_view key, std::string defaultValue) {
-    return Preferences::GetString(key, std::move(defaultValue));
+std::string GetString(std::string_view key, std::string_view defaultValue) {
+    return Preferences::GetString(key, defaultValue);
 }
 
 }  // namespace Orvik::AdmobConsentHelper

@@ -34,7 +34,7 @@ void Reset();
 inline void Acquired() {}
 inline std::map<std::string, std::string> GetAll() { return {}; }
 int GetInt(std::string_view key, int defaultValue);
-std::string GetString(std::string_view key, std::string defaultValue);
+std::string GetString(std::string_view key, std::string_view defaultValue);
 inline std::string getConsentInfo() { return {}; }
 
 }  // namespace Orvik::AdmobConsentHelper

@@ -16,7 +16,7 @@ SocialLogin& Network() { return Services::Get<SocialLogin>(); }
 
 /// Takes a copy, as a callback may replace itself.
 template <class Callback, class... Arguments>
-void CallIfSet(Callback callback, const Arguments&... arguments) {
+void CallIfSet(Callback callback, const Arguments&... arguments) {  // NOLINT(performance-unnecessary-value-param)
     if (callback) callback(arguments...);
 }
 

@@ -81,7 +81,7 @@ bool DialogController::ShowReward(const Product& product, std::shared_ptr<Trade>
 bool DialogController::ShowAddCurrency(const Product& product, std::shared_ptr<Trade> trade) {
     const Ref<DialogAddCurrencyBase> dialog = ResolveDirty<DialogAddCurrencyBase>();
     if (!dialog) return false;
-    const auto show = [=] { RewardSteps::HandOver(trade, [&] { dialog->Show(product); }); };
+    const auto show = [=, trade = std::move(trade)] { RewardSteps::HandOver(trade, [&] { dialog->Show(product); }); };
     CloseCurrentAsObservable(false).Subscribe(show).AddTo(*this);
     return true;
 }

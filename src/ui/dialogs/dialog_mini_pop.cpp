@@ -48,7 +48,7 @@ Ref<DialogMiniPopItem> DialogMiniPop::ShowMiniPop(int key) {
     HideItems();
     const auto found =
         std::ranges::find_if(items, [key](const Ref<DialogMiniPopItem>& item) { return item && item->key == key; });
-    const Ref<DialogMiniPopItem> item = found != items.end() ? *found : nullptr;
+    Ref<DialogMiniPopItem> item = found != items.end() ? *found : nullptr;
     if (item) showBlockUi = item->showBlockUI;
     Show();
     if (!IsPresent(item, "err not found popup")) return nullptr;

@@ -105,6 +105,7 @@ class ScrollRectOf : public List {
 public:
     std::vector<Ref<T>> ActiveItems() const {
         std::vector<Ref<T>> views;
+        views.reserve(this->activeItems.size());
         for (const auto& item : this->activeItems) views.push_back(item.template As<T>());
         return views;
     }

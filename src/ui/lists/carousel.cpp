@@ -157,6 +157,7 @@ std::vector<int> SnapScrollRectLoopInfinitive::GetCentered() const {
         return std::pair(std::abs(slot->GetNode().AnchoredPosition().x + x), slot->Index());
     });
     std::vector<int> slots;
+    slots.reserve(nearest.size());
     for (const auto& slot : nearest) slots.push_back(slot->Index());
     return slots;
 }

@@ -8,7 +8,7 @@ public:
     virtual bool IsDisplayable() const = 0;
 
 protected:
-    virtual ~IDisplayable() = default;
+    ~IDisplayable() = default;
 };
 
 }  // namespace Orvik

@@ -15,7 +15,7 @@ public:
     virtual Vec2 GetItemAnchorPos(int index) const = 0;
 
 protected:
-    virtual ~IReactiveScrollRect() = default;
+    ~IReactiveScrollRect() = default;
 };
 
 /// A view that a list reuses for whichever item scrolls into its window.

@@ -1,5 +1,7 @@
 #include "ui/popups/popup_manager.h"
 
+#include <ranges>
+
 #include "binding/core/toggle_script.h"
 #include "core/audio/audio_manager.h"
 #include "core/events/subject_controller.h"
@@ -222,8 +224,8 @@ void PopupManager::ReopenLastPopup() {
 }
 
 Ref<BasePopup> PopupManager::GetCurrentPopup() const {
-    for (auto layer = levels.rbegin(); layer != levels.rend(); ++layer) {
-        if (layer->CurrentPopup) return layer->CurrentPopup;
+    for (const auto& layer : std::views::reverse(levels)) {
+        if (layer.CurrentPopup) return layer.CurrentPopup;
     }
     return nullptr;
 }

@@ -1,5 +1,7 @@
 #include "ui/screens/screen_root.h"
 
+#include <ranges>
+
 #include "animation/core/base_rx_animator.h"
 #include "binding/core/toggle_script.h"
 #include "core/logging/ui_debug_log.h"
@@ -104,8 +106,8 @@ Vec2 ScreenRoot::WorldObjectScreenPosition(Vec3 worldPosition) const {
 
 std::vector<Ref<LocationManager>> ScreenRoot::GetCurrentLocationManagers() const {
     std::vector<Ref<LocationManager>> managers;
-    for (auto layer = popupManager->levels.rbegin(); layer != popupManager->levels.rend(); ++layer) {
-        const Ref<BasePopup>& popup = layer->CurrentPopup;
+    for (const auto& layer : std::views::reverse(popupManager->levels)) {
+        const Ref<BasePopup>& popup = layer.CurrentPopup;
         if (popup && popup->locationManager) managers.push_back(popup->locationManager);
     }
     return managers;

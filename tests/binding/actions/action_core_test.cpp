@@ -2,6 +2,7 @@
 #include "binding/actions/checkers.h"
 #include "binding/actions/decision_scripts.h"
 #include "binding/probes.h"
+#include "binding/values/boolean_retrievers.h"
 #include "binding/values/int_retrievers.h"
 #include "core/saves/reactive_player_daily_data.h"
 
@@ -65,6 +66,30 @@ TEST_F(ActionCoreTest, DecisionsAreWalkedUntilTheRunTypeStopsThem) {
     EXPECT_EQ(decision->Value(), 50);
     decision->Prepare();
     EXPECT_EQ(decision->Value(), 8);
+}
+
+TEST_F(ActionCoreTest, ConditionsStartTheirActionsUntilTheRunTypeStopsThem) {
+    // The second condition has an input, which a player far below its level never passes, whatever the default.
+    Load(R"({"name": "B", "components": {
+        "BooleanValueRetrieverCompareLevelRemote": {"levelValid": 100000},
+        "ActionScriptStartByCondition": {"conditions": [
+            {"actions": ["One"]}, {"actions": ["Two"], "input": ".", "defaultValue": true},
+            {"actions": ["Three"], "defaultValue": true}, {"actions": ["Four"], "defaultValue": true}]}},
+        "children": [{"name": "One", "components": {"ActionProbe": {}}}, {"name": "Two", "components": {"ActionProbe": {}}},
+                     {"name": "Three", "components": {"ActionProbe": {}}},
+                     {"name": "Four", "components": {"ActionProbe": {}}}]})");
+    const auto starter = Find<ActionScriptStartByCondition>();
+    const auto walk = [&](ForRunType runType) {
+        starter->runType = runType;
+        starter->StartAction();
+        return std::vector{Runs("One"), Runs("Two"), Runs("Three"), Runs("Four")};
+    };
+    EXPECT_THAT(walk(ForRunType::ForEachAll), ElementsAre(0, 0, 1, 1));
+    EXPECT_THAT(walk(ForRunType::StopWhenTrue), ElementsAre(0, 0, 1, 0));
+    EXPECT_THAT(walk(ForRunType::StopWhenFalse), ElementsAre(0, 0, 0, 0));
+
+    starter->conditions[0].defaultValue = true;
+    EXPECT_THAT(walk(ForRunType::StopWhenFalse), ElementsAre(1, 0, 0, 0));
 }
 
 TEST_F(ActionCoreTest, ACheckerShowsItsReversedAnswer) {

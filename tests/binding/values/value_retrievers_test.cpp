@@ -72,6 +72,18 @@ TEST_F(ValueRetrieversTest, SharedDataIsShownOnEnableUnlessAStandByValueReplaces
     EXPECT_THAT(Pushed(), ElementsAre(101, 21));
 }
 
+TEST_F(ValueRetrieversTest, SessionAndSharedProductSlotsAreReadInTheOrderOfTheirKeys) {
+    BaseFrameworkView::SessionData().GetCustomProperty(3).Set(9);
+    BaseFrameworkView::SessionData().GetCustomProperty(1).Set(4);
+    for (const int key : {1, 2, 3, 4, 5}) BaseFrameworkView::SharedData()[key] = key * 10;
+    Load(R"({"name": "A",
+        "components": {"IntValueRetrieverSessionData": {"keys": [3, 1]}, "IntValueRetrieverSharedProductData": {}}})");
+    const auto session = Find<IntValueRetrieverSessionData>();
+    EXPECT_THAT(session->Values(), ElementsAre(9, 4));
+    EXPECT_THAT(Find<IntValueRetrieverSharedProductData>()->Values(), ElementsAre(10, 20, 30, 40, 50));
+    EXPECT_THROW(session->Item(2), std::out_of_range);
+}
+
 TEST_F(ValueRetrieversTest, TheFirstConditionThatHoldsChoosesTheParameters) {
     PlayerData().energy.Set(0);
     Load(R"({"name": "A", "components": {"ValidScriptCountDownInRange": {}, "ValidScriptUnlimitedLife": {},

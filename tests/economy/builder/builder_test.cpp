@@ -115,6 +115,31 @@ TEST_F(BuilderTest, SwipesStopAtTheEndsAndALockedStageTakesNothing) {
     EXPECT_EQ(Builder().CurrentStock(), 50);
 }
 
+TEST_F(BuilderTest, TheBackdropSlidesToThePictureOfAPageAndStaysForAPageWithout) {
+    Open();
+    const Ref<Node> backdrop = Load(R"({"name": "Backdrop",
+        "components": {"UiBackgroundPaging": {"container": ".", "images": ["Far0", "Far1", null]}},
+        "children": [{"name": "Far0", "position": [100, 0], "components": {"Image": {}}},
+                     {"name": "Far1", "position": [700, 0], "components": {"Image": {}}}]})");
+    UiBackgroundPaging& paging = *backdrop->GetComponent<UiBackgroundPaging>();
+    paging.Set(1);
+    EXPECT_EQ(backdrop->LocalPosition().x, -700);
+
+    paging.Move(0, 0.5f, Ease::Linear);
+    RunSeconds(0.25f);
+    EXPECT_GT(backdrop->LocalPosition().x, -700);
+    EXPECT_LT(backdrop->LocalPosition().x, -100);
+    RunSeconds(0.5f);
+    EXPECT_EQ(backdrop->LocalPosition().x, -100);
+
+    const int logged = Log::CountOf("there is no page");
+    for (const int page : {2, 3, -1}) paging.Move(page, 0, Ease::Linear);
+    paging.Set(2);
+    RunFrames(2);
+    EXPECT_EQ(backdrop->LocalPosition().x, -100);
+    EXPECT_EQ(Log::CountOf("there is no page"), logged + 4);
+}
+
 TEST_F(BuilderTest, ThePagerTakesItsBackgroundAlongAndSoundsOnlyForAnotherPageWhileShown) {
     Configure("Audio", R"({"AudioSource": {},
         "AudioManager": {"oneShotAudioSourceSound": ".", "soundDictionary": [[1, "coin"]]}})");

@@ -27,7 +27,8 @@ void PopupPreviewShopItem::CheckShow(int key) {
 }
 
 void PopupDependencySetShopItem::SetData(const BaseBaseShopItemView& data) {
-    const std::shared_ptr<ShopItem> item = data.GetShopItem();
+    // A copy, as the action may give the view another item.
+    const std::shared_ptr<ShopItem> item = data.GetShopItem();  // NOLINT(performance-unnecessary-copy-initialization)
     const std::optional<Product> product = Require(item, "the view has no shop item").Product();
     if (product) BaseActionScriptListExtensions::StartAction(productBindings, *product);
     if (shopItemView) shopItemView->SetupCopyOf(item);

@@ -142,7 +142,8 @@ void BaseBaseShopItemView::Buy() {
 
 void BaseBaseShopItemView::OnAdsRewarded() {
     if (!shopItem_) return;
-    const TradeLog earnLog = shopItem_->EarnFromAdsLog();
+    // The trade keeps the plain record; the video's placement goes with the ads button.
+    const TradeLog earnLog = shopItem_->EarnFromAdsLog();  // NOLINT(cppcoreguidelines-slicing)
     const auto request = RequestFor(std::make_shared<Trade>(Product::Free(), AdsProducts(), earnLog), /*byAds=*/true);
     ScreenRoot().ShowReward(request);
     Succeed(request->trade);

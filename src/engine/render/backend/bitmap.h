@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -20,7 +21,10 @@ struct Pixel {
 
 inline Pixel ToPixel(Color color) {
     const float alpha = Clamp01(color.a) * 255;
-    const auto byte = [&](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * alpha + 0.5f); };
+    // Rounds to the nearest; nothing here is negative, so adding a half is enough.
+    const auto byte = [&](float channel) {
+        return static_cast<std::uint8_t>(Clamp01(channel) * alpha + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }
 
@@ -30,7 +34,8 @@ struct Bitmap {
     std::vector<Pixel> pixels;
 
     Bitmap() = default;
-    explicit Bitmap(Vec2Int size, Pixel fill = {}) : size(size), pixels(size.x * size.y, fill) {}
+    explicit Bitmap(Vec2Int size, Pixel fill = {})
+        : size(size), pixels(static_cast<std::size_t>(size.x) * size.y, fill) {}
 
     Pixel& At(int x, int y) { return pixels[y * size.x + x]; }
     Pixel At(int x, int y) const { return pixels[y * size.x + x]; }

@@ -15,7 +15,7 @@ float PenCoverage(Vec2Int offset, Vec2 radius) {
 Bitmap WithRepeatedEdge(const Bitmap& bitmap) {
     Bitmap result(bitmap.size + 2);
     for (int y = 0; y < result.size.y; ++y) {
-        const Pixel* row = &bitmap.pixels[Clamp(y - 1, 0, bitmap.size.y - 1) * bitmap.size.x];
+        const Pixel* row = &bitmap.pixels[static_cast<std::size_t>(Clamp(y - 1, 0, bitmap.size.y - 1)) * bitmap.size.x];
         result.At(0, y) = row[0];
         std::copy_n(row, bitmap.size.x, &result.At(1, y));
         result.At(result.size.x - 1, y) = row[bitmap.size.x - 1];
@@ -43,7 +43,7 @@ Bitmap Thickened(const Bitmap& bitmap, Vec2 radius, Vec2Int margin) {
         for (int dx = -margin.x; dx <= margin.x; ++dx) {
             const int coverage = ToInt(PenCoverage({dx, dy}, radius) * 256);
             for (int y = 0; coverage > 0 && y < bitmap.size.y; ++y) {
-                const Pixel* from = &bitmap.pixels[y * bitmap.size.x];
+                const Pixel* from = &bitmap.pixels[static_cast<std::size_t>(y) * bitmap.size.x];
                 Pixel* to = &result.At(margin.x + dx, margin.y + dy + y);
                 for (int x = 0; x < bitmap.size.x; ++x) {
                     to[x].a = std::max(to[x].a, static_cast<std::uint8_t>(from[x].a * coverage >> 8));

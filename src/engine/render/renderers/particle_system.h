@@ -83,7 +83,6 @@ public:
     /// Adds particles at once, playing or not.
     void Emit(int count);
 
-    bool IsEmitting() const { return emitting_; }
     bool IsPlaying() const { return emitting_ || !particles_.empty(); }
     int ParticleCount() const { return Count(particles_); }
 

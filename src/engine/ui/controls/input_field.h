@@ -41,7 +41,6 @@ public:
     /// The text goes through the same limit and validation as typing.
     void SetText(const std::string& text);
 
-    bool IsFocused() const { return focused_; }
     void Focus();
     void Unfocus();
 

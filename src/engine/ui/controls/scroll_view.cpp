@@ -47,11 +47,6 @@ Vec2 ScrollView::NormalizedPosition() const {
     return position;
 }
 
-void ScrollView::SetNormalizedPosition(Vec2 position) {
-    ScrollTo(kHorizontal, position.x);
-    ScrollTo(kVertical, position.y);
-}
-
 void ScrollView::OnPotentialDrag(const PointerEvent&) { StopMovement(); }
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {

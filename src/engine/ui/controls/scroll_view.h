@@ -39,11 +39,9 @@ public:
 
     /// (0, 0) shows the bottom left of the content and (1, 1) its top right.
     Vec2 NormalizedPosition() const;
-    void SetNormalizedPosition(Vec2 position);
     void SetHorizontalNormalizedPosition(float position) { ScrollTo(0, position); }
     void SetVerticalNormalizedPosition(float position) { ScrollTo(1, position); }
     void StopMovement() { velocity = Vec2(0); }
-    bool IsDragging() const { return dragging_; }
 
     void OnPotentialDrag(const PointerEvent& event) override;
     void OnBeginDrag(const PointerEvent& event) override;

@@ -40,7 +40,7 @@ void Image::Paint(Painter& painter, Color shown) {
 }
 
 Rect Image::Frame() const {
-    const Rect rect = GetNode().LocalRect();
+    Rect rect = GetNode().LocalRect();
     const Vec2 natural = sprite.Size();
     if (!preserveAspect || IsSliced() || natural.x <= 0 || natural.y <= 0) return rect;
     const Vec2 size = natural * std::min(rect.size.x / natural.x, rect.size.y / natural.y);

@@ -15,7 +15,7 @@ ListPointWithTwoValue ListPointWithTwoValue::Clone() const {
 
 BlockItem::BlockItem(const ListPoint& cells, int color, bool canRotate, std::vector<int> stars)
     : color(color), active(true), canRotate(canRotate), stars(std::move(stars)) {
-    for (const Point cell : cells.points)
+    for (const Point& cell : cells.points)
         relativePoints.push_back(rootPoint.GetWorldToRelative(PointType::Square, cell));
 }
 

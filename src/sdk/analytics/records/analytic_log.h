@@ -66,6 +66,10 @@ protected:
     std::unique_ptr<BaseVostrelAnalyticLog> Copy() const override {
         return std::make_unique<Self>(static_cast<const Self&>(*this));
     }
+
+private:
+    EventLog() = default;
+    friend Self;
 };
 
 /// An event with any name and parameters.

@@ -32,6 +32,19 @@ TEST_F(EffectsTest, MaterialIndexesWrapRoundAndFallBackToTheDefault) {
     EXPECT_EQ(sprite->material, change.defaultMaterial);
 }
 
+TEST_F(EffectsTest, ASortingOffsetIsTakenFromTheSpriteAndKeepsItAboveItsOrigin) {
+    const Ref<Node> ring = Load(R"({"name": "Ring",
+        "components": {"SpriteRenderer": {"sortingOrder": 7}, "SortingOrderComponent": {"add": 2}}})");
+    SortingOrderComponent& sorting = *ring->GetComponent<SortingOrderComponent>();
+    const Ref<SpriteRenderer> sprite = ring->GetComponent<SpriteRenderer>();
+    sorting.SetOrder(10);
+    EXPECT_EQ(sprite->sortingOrder, 12);
+    sorting.Copy();
+    EXPECT_EQ(sorting.add, 12);
+    sorting.SetOrder(-20);
+    EXPECT_EQ(sprite->sortingOrder, -8);
+}
+
 TEST_F(EffectsTest, AViewThatStartsUnderAPopupShowsOnceThatHasClosed) {
     AddNode("Popups", R"({"name": "Popup", "components": {"PopupSetting": {}}})");
     Boot();
