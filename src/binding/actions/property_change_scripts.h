@@ -4,7 +4,7 @@
 #include "binding/core/index_binding_script.h"
 #include "binding/core/toggle_script.h"
 #include "binding/sources/property_link.h"
-#include "game/flow/built_in_enum_type.h"
+#include "game/flow/enums/built_in_enum_type.h"
 
 namespace Engine {
 class Button;

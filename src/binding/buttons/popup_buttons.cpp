@@ -1,7 +1,7 @@
 #include "binding/buttons/popup_buttons.h"
 
 #include "economy/offers/popup_pack.h"
-#include "game/flow/built_in_enum_registry.h"
+#include "game/flow/enums/built_in_enum_registry.h"
 #include "sdk/analytics/records/screen_logs.h"
 #include "ui/dialogs/dialog_controller.h"
 #include "ui/dialogs/small_dialogs.h"

@@ -4,7 +4,7 @@
 #include "binding/core/index_binding_script.h"
 #include "binding/core/math_equality.h"
 #include "binding/core/toggle_script.h"
-#include "game/flow/built_in_enum_type.h"
+#include "game/flow/enums/built_in_enum_type.h"
 
 namespace Orvik {
 

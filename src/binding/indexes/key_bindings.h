@@ -3,7 +3,7 @@
 #include "binding/core/index_binding_script.h"
 #include "binding/core/toggle_script.h"
 #include "economy/products/quantity.h"
-#include "game/flow/built_in_enum_type.h"
+#include "game/flow/enums/built_in_enum_type.h"
 
 namespace Orvik {
 

@@ -3,7 +3,7 @@
 #include "binding/core/index_binding_script.h"
 #include "foundation/grid/point.h"
 #include "foundation/records/int_records.h"
-#include "game/flow/built_in_enum_type.h"
+#include "game/flow/enums/built_in_enum_type.h"
 
 namespace Engine {
 class Label;

@@ -1,7 +1,7 @@
 #include "core/pools/pool_item.h"
 
 #include "core/events/subject_controller.h"
-#include "game/flow/built_in_enum_type.h"
+#include "game/flow/enums/built_in_enum_type.h"
 
 namespace Orvik {
 

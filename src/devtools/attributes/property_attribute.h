@@ -3,7 +3,7 @@
 #include <any>
 
 #include "core/logging/enum_list.h"
-#include "game/flow/built_in_enum_type.h"
+#include "game/flow/enums/built_in_enum_type.h"
 
 /// Attributes tell an inspector how to draw a field. They are plain records, and the running game reads none.
 

@@ -3,8 +3,8 @@
 #include "core/remote/remote_config_helper.h"
 #include "core/settings/game_setting.h"
 #include "core/views/base_framework_view.h"
-#include "game/flow/built_in_enum_registry.h"
-#include "game/flow/built_in_enum_type.h"
+#include "game/flow/enums/built_in_enum_registry.h"
+#include "game/flow/enums/built_in_enum_type.h"
 
 namespace Orvik::StaticDataController {
 namespace {

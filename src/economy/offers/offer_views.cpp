@@ -5,7 +5,7 @@
 #include "economy/offers/popup_offer.h"
 #include "economy/shop/shop_database.h"
 #include "engine/ui/controls/button.h"
-#include "game/flow/built_in_enum_registry.h"
+#include "game/flow/enums/built_in_enum_registry.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/screens/screen_root.h"
 

@@ -4,8 +4,8 @@
 #include "core/saves/reactive_player_daily_data.h"
 #include "core/saves/reactive_player_data.h"
 #include "core/views/base_framework_view.h"
-#include "game/flow/built_in_enum_registry.h"
-#include "game/flow/built_in_enum_type.h"
+#include "game/flow/enums/built_in_enum_registry.h"
+#include "game/flow/enums/built_in_enum_type.h"
 #include "sdk/analytics/fire_base_controller.h"
 
 namespace Orvik {

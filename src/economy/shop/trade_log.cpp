@@ -1,7 +1,7 @@
 #include "economy/shop/trade_log.h"
 
-#include "game/flow/built_in_enum_registry.h"
-#include "game/flow/built_in_enum_type.h"
+#include "game/flow/enums/built_in_enum_registry.h"
+#include "game/flow/enums/built_in_enum_type.h"
 #include "sdk/analytics/records/ad_logs.h"
 
 namespace Orvik {

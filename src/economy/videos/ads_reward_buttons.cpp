@@ -4,7 +4,7 @@
 #include "core/events/subject_controller.h"
 #include "core/kernel/root_view.h"
 #include "engine/ui/controls/button.h"
-#include "game/flow/built_in_enum_registry.h"
+#include "game/flow/enums/built_in_enum_registry.h"
 #include "sdk/ads/orvik_ads_manager.h"
 #include "ui/dialogs/dialog_controller.h"
 #include "ui/popups/popup_manager.h"

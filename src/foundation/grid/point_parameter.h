@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/grid/point.h"
-#include "game/flow/built_in_enum_type.h"
+#include "game/flow/enums/built_in_enum_type.h"
 
 namespace Orvik {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/prelude.h"
-#include "game/flow/built_in_enum_type.h"
+#include "game/flow/enums/built_in_enum_type.h"
 
 /// Types and members by name. A field is found when its class's `ENGINE_TYPE` lists it, and a method or a property's
 /// getter when it is named in `ENGINE_REGISTER_METHODS`. A member of another type than the one asked for raises

@@ -6,11 +6,11 @@
 #include "core/saves/serializable_dictionary.h"
 #include "core/views/base_framework_view.h"
 #include "foundation/reflection/reflection_extension.h"
-#include "game/flow/built_in_enum_registry.h"
+#include "game/flow/enums/built_in_enum_registry.h"
+#include "game/flow/enums/valid_enum.h"
 #include "game/flow/game_controller_binding.h"
 #include "game/flow/game_controller_settings.h"
 #include "game/flow/game_events.h"
-#include "game/flow/valid_enum.h"
 #include "sdk/analytics/log_parameter_value_retriever.h"
 
 namespace Engine {

@@ -6,7 +6,7 @@
 #include "core/remote/remote_config_helper.h"
 #include "core/saves/reactive_player_data.h"
 #include "game/flow/base_game_controller.h"
-#include "game/flow/base_tutorial_step.h"
+#include "game/flow/tutorial/base_tutorial_step.h"
 #include "ui/popups/base_popup.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/screens/screen_root.h"

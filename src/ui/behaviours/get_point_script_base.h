@@ -2,7 +2,7 @@
 
 #include "core/views/base_framework_view.h"
 #include "foundation/grid/point_parameter.h"
-#include "game/flow/built_in_enum_type.h"
+#include "game/flow/enums/built_in_enum_type.h"
 
 namespace Orvik {
 

@@ -6,7 +6,7 @@
 #include "engine/ui/event_system.h"
 #include "foundation/timing/deferred_calls.h"
 #include "game/flow/base_game_controller.h"
-#include "game/flow/built_in_enum_registry.h"
+#include "game/flow/enums/built_in_enum_registry.h"
 #include "sdk/analytics/records/level_logs.h"
 #include "ui/guidance/tutorial_button.h"
 #include "ui/popups/base_popup.h"

@@ -2,7 +2,7 @@
 
 #include "animation/sequences/rx_sequence_animator2.h"
 #include "binding/core/index_binding_script.h"
-#include "game/flow/base_game_tutorial.h"
+#include "game/flow/tutorial/base_game_tutorial.h"
 #include "game/rings/prelude.h"
 #include "game/templates/blocks/grid_placement.h"
 #include "game/templates/blocks/tutorial_step.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/grid/point_lists.h"
-#include "game/flow/base_tutorial_step.h"
+#include "game/flow/tutorial/base_tutorial_step.h"
 
 namespace Orvik {
 

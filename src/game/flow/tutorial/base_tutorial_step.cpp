@@ -1,4 +1,4 @@
-#include "game/flow/base_tutorial_step.h"
+#include "game/flow/tutorial/base_tutorial_step.h"
 
 namespace Orvik {
 

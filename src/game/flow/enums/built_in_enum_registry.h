@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/flow/built_in_enum_type.h"
+#include "game/flow/enums/built_in_enum_type.h"
 
 namespace Orvik {
 

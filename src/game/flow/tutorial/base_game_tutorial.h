@@ -2,7 +2,7 @@
 
 #include "binding/triggers/invokers.h"
 #include "core/saves/reactive_player_data.h"
-#include "game/flow/base_tutorial_step.h"
+#include "game/flow/tutorial/base_tutorial_step.h"
 
 namespace Orvik {
 

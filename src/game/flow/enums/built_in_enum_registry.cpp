@@ -1,4 +1,4 @@
-#include "game/flow/built_in_enum_registry.h"
+#include "game/flow/enums/built_in_enum_registry.h"
 
 #include "foundation/reflection/reflection_extension.h"
 
