@@ -17,6 +17,8 @@ endif()
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
+    # Identical functions, template instances mostly, are kept once: less code to load and keep resident.
+    add_link_options("$<$<CONFIG:Release>:LINKER:--icf=safe>")
 endif()
 
 find_program(CCACHE ccache)

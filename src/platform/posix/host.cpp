@@ -4,6 +4,9 @@
 #include <ctime>
 
 #include <ifaddrs.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <net/if.h>
 
 namespace Platform::Host {
@@ -36,6 +39,12 @@ bool HasNetwork() {
     }
     freeifaddrs(interfaces);
     return found;
+}
+
+void ReturnFreeMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace Platform::Host

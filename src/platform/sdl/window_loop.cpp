@@ -86,6 +86,11 @@ private:
         std::this_thread::sleep_until(frameDue_);
 
         if (frameStart_ - lastChange_ < kStillAfter && !minimized_) return;
+        // Once the picture has settled, what loading and the change left behind is given back.
+        if (tidiedAfter_ != lastChange_) {
+            tidiedAfter_ = lastChange_;
+            Host::ReturnFreeMemory();
+        }
         const auto rest =
             std::chrono::ceil<std::chrono::milliseconds>(frameStart_ + kStillFramePeriod - SteadyClock::now());
         if (rest > 0ms) SDL_WaitEventTimeout(nullptr, static_cast<int>(rest.count()));
@@ -144,6 +149,7 @@ private:
     SteadyClock::time_point frameDue_ = frameStart_;
     SteadyClock::time_point lastChange_ = frameStart_;
     std::optional<SteadyClock::time_point> resizedAt_;
+    std::optional<SteadyClock::time_point> tidiedAfter_;
     bool minimized_ = false;
 };
 

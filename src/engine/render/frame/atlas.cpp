@@ -1,5 +1,7 @@
 #include "engine/render/frame/atlas.h"
 
+#include <bit>
+
 #include "engine/render/frame/bitmap_filters.h"
 #include "engine/render/text/font.h"
 #include "engine/render/texture.h"
@@ -9,6 +11,10 @@ namespace {
 
 constexpr int kMaxTextureSide = 4096;
 constexpr int kPageWidth = 2048;
+/// Rasters are made at the size they are shown, so the first page is given about two screens of pixels: what is in
+/// view and what was just before. A page that fills up too soon grows.
+constexpr std::int64_t kScreensOnFirstPage = 2;
+constexpr int kLeastPageHeight = 512;
 /// A page that fills up in fewer frames is too small for what is in view.
 constexpr int kShortestPageLife = 300;
 /// A raster that would take a larger share of the page's height or area gets a texture of its own.
@@ -45,14 +51,15 @@ AtlasRegion RegionOf(GpuTexture& texture, Vec2Int textureSize, Vec2Int topLeft, 
 }  // namespace
 
 void Atlas::BeginFrame(Vec2Int screenSize) {
-    constexpr std::int64_t kSmallScreen = 1'000'000;
     const std::int64_t screenPixels = std::int64_t{screenSize.x} * screenSize.y;
     ++frame_;
     changed_ = false;
 
     Vec2Int size = packer_.PageSize();
     if (!page_) {
-        StartPage({kPageWidth, screenPixels < kSmallScreen ? kPageWidth / 2 : kPageWidth});
+        const auto rows =
+            static_cast<std::uint64_t>(std::max<std::int64_t>(kScreensOnFirstPage * screenPixels / kPageWidth, 1));
+        StartPage({kPageWidth, Clamp(static_cast<int>(std::bit_ceil(rows)), kLeastPageHeight, kPageWidth)});
     } else if (pageIsFull_ && frame_ - pageStarted_ >= kShortestPageLife) {
         StartPage(size);
     } else if (pageIsFull_ && size.y < kMaxTextureSide) {
