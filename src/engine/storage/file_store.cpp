@@ -77,7 +77,7 @@ void FileStore::Commit() {
         files_.Rename(Temporary(kRedoRecord), kRedoRecord);
         files_.SyncNames();
     }
-    Apply(plan);
+    Apply(plan, needsRecord);
     if (needsRecord) DropRedoRecord();
 
     changed_.clear();
@@ -94,8 +94,11 @@ FileStore::Plan FileStore::Stage() {
     return plan;
 }
 
-void FileStore::Apply(const Plan& plan) {
-    for (const std::string& name : plan.replace) files_.Rename(Temporary(name), name);
+void FileStore::Apply(const Plan& plan, bool isRecorded) {
+    // Under a redo record a temporary file that is left over means one that is still to be renamed.
+    for (const std::string& name : plan.replace) {
+        isRecorded ? files_.Rename(Temporary(name), name) : files_.Swap(Temporary(name), name);
+    }
     for (const std::string& name : plan.remove) files_.Remove(name);
     files_.SyncNames();
 }
@@ -112,7 +115,7 @@ void FileStore::Recover() {
     if (Contains(names, kRedoRecord)) {
         if (std::optional<Plan> plan = ReadRedoRecord()) {
             std::erase_if(plan->replace, [&](const std::string& name) { return !Contains(names, Temporary(name)); });
-            Apply(*plan);
+            Apply(*plan, true);
             DropRedoRecord();
         } else {
             Log::Warning("The record of an unfinished save is damaged; it is moved aside with its files");

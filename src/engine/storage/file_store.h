@@ -14,7 +14,9 @@ namespace Engine {
 ///
 /// A commit writes each new content to "name.tmp" and renames it into place. When several files change, a redo record
 /// that lists them is put in place before the first rename: from that moment the commit counts as made, and whoever
-/// finds the record finishes it. Temporary files without a record are the remains of a commit that was never made.
+/// finds the record finishes it. Temporary files without a record are the remains of a commit that was never made, or
+/// of one that changed a single file: that one swaps places with its temporary, which keeps the old bytes to be
+/// written over next time, and so spares the system making and freeing a file at every commit.
 class FileStore {
 public:
     /// Finishes or discards what an earlier run left behind; raises `FileError` when it cannot.
@@ -34,7 +36,7 @@ private:
     struct Plan;
 
     Plan Stage();
-    void Apply(const Plan& plan);
+    void Apply(const Plan& plan, bool isRecorded);
     void Recover();
     std::optional<Plan> ReadRedoRecord();
     void DropRedoRecord();

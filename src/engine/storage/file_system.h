@@ -22,10 +22,13 @@ public:
     virtual std::vector<std::string> List() = 0;
     /// Nothing when there is no such file.
     virtual std::optional<std::string> Read(const std::string& name) = 0;
-    /// Returns once the bytes are on the disk. After a failure the file may hold any part of them.
+    /// Returns once the bytes are on the disk. After a failure the file may hold anything.
     virtual void Write(const std::string& name, std::string_view bytes) = 0;
     /// Atomic, also when it replaces a file.
     virtual void Rename(const std::string& from, const std::string& to) = 0;
+    /// Atomic: `to` takes what `from` holds and `from` what `to` held. Where `to` is missing, or the system cannot
+    /// swap, it is a `Rename` and `from` is gone.
+    virtual void Swap(const std::string& from, const std::string& to) = 0;
     /// A missing file is ignored.
     virtual void Remove(const std::string& name) = 0;
     /// Returns once the names made, changed and removed so far are on the disk.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <system_error>
 
@@ -95,19 +96,31 @@ std::optional<std::string> DataFolder::Read(const std::string& name) {
 }
 
 void DataFolder::Write(const std::string& name, std::string_view bytes) {
-    const Descriptor file(
-        openat(folder_.number, name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600));
+    // An existing file is written over and then cut to length. Emptying it first would have some file systems
+    // force its blocks out to the disk when it is closed, even where nothing has to outlive a power cut.
+    const Descriptor file(openat(folder_.number, name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (file.number < 0) Fail("write", path_ / name);
-    while (!bytes.empty()) {
-        const ssize_t count = Uninterrupted([&] { return write(file.number, bytes.data(), bytes.size()); });
+    off_t offset = 0;
+    for (std::string_view rest = bytes; !rest.empty();) {
+        const ssize_t count = Uninterrupted([&] { return pwrite(file.number, rest.data(), rest.size(), offset); });
         if (count < 0) Fail("write", path_ / name);
-        bytes.remove_prefix(count);
+        rest.remove_prefix(count);
+        offset += count;
     }
+    if (Uninterrupted([&] { return ftruncate(file.number, offset); }) != 0) Fail("write", path_ / name);
     Sync(file, name);
 }
 
 void DataFolder::Rename(const std::string& from, const std::string& to) {
     if (renameat(folder_.number, from.c_str(), folder_.number, to.c_str()) != 0) Fail("rename", path_ / from);
+}
+
+void DataFolder::Swap(const std::string& from, const std::string& to) {
+#ifdef RENAME_EXCHANGE
+    if (renameat2(folder_.number, from.c_str(), folder_.number, to.c_str(), RENAME_EXCHANGE) == 0) return;
+    if (errno != ENOENT && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) Fail("rename", path_ / from);
+#endif
+    Rename(from, to);
 }
 
 void DataFolder::Remove(const std::string& name) {

@@ -24,6 +24,7 @@ public:
     std::optional<std::string> Read(const std::string& name) override;
     void Write(const std::string& name, std::string_view bytes) override;
     void Rename(const std::string& from, const std::string& to) override;
+    void Swap(const std::string& from, const std::string& to) override;
     void Remove(const std::string& name) override;
     void SyncNames() override;
 

@@ -41,6 +41,14 @@ public:
         Apply(unsynced_.back(), files);
     }
 
+    void Swap(const std::string& from, const std::string& to) override {
+        Step();
+        const auto held = files.find(to);
+        unsynced_.push_back(
+            {{to, files.at(from)}, {from, held == files.end() ? std::nullopt : std::optional(held->second)}});
+        Apply(unsynced_.back(), files);
+    }
+
     void Remove(const std::string& name) override {
         Step();
         Set(name, std::nullopt);
@@ -179,7 +187,8 @@ TEST_F(FileStoreTest, AFullDiskLosesNothingAndTheWorldTriesAgain) {
 
     folder.isFull = false;
     own.Frame(1);
-    EXPECT_EQ(folder.files, commits[2]);
+    EXPECT_EQ(folder.files, (Files{{"a", "new a"}, {"a.tmp", "old a"}, {"b", "old b"}, {"c", "old c"}}))
+        << "a single file swaps places with its temporary";
 
     const int operations = folder.operations;
     SaveFiles::Write("a", "new a");

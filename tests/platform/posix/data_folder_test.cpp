@@ -38,5 +38,21 @@ TEST(DataFolderTest, FilesKeepEveryByte) {
     EXPECT_EQ(folder.Read("b"), bytes);
 }
 
+TEST(DataFolderTest, AFileWrittenOverIsCutToItsNewLengthAndSwapsPlaces) {
+    const TemporaryFolder place;
+    DataFolder folder(place.Path());
+    folder.Write("a", "a long first content");
+    folder.Write("a", "short");
+    folder.Write("b", "bee");
+    folder.Swap("a", "b");
+    EXPECT_EQ(folder.Read("a"), "bee");
+    EXPECT_EQ(folder.Read("b"), "short");
+
+    folder.Swap("a", "c");
+    EXPECT_EQ(folder.Read("a"), std::nullopt) << "with nothing to swap with it is a rename";
+    EXPECT_EQ(folder.Read("c"), "bee");
+    EXPECT_THROW(folder.Swap("a", "c"), FileError);
+}
+
 }  // namespace
 }  // namespace Platform
