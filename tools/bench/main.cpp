@@ -150,7 +150,8 @@ void Run(int levels, const std::string& scene) {
 }  // namespace
 }  // namespace Brannoc::Bench
 
-int main(int argc, char** argv) {
+// Only building the option table can throw before RunProgram takes over, and that would be a fault of this program.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     CLI::App commandLine("Measures Brannoc's speed and memory, and prints the figures as JSON.", "brannoc-bench");
     int levels = 1000;
     std::string scene = "intro";
